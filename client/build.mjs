@@ -19,6 +19,28 @@ export const ENTRIES = [
   { src: 'src/main.js', out: 'game.js', global: null },
 ];
 
+// Inside the main script, importing one of the published modules reads its
+// page global instead of bundling a second copy; Node's tests import the
+// modules themselves.
+function publishedGlobals() {
+  const byPath = new Map(ENTRIES.filter((e) => e.global).map((e) => [join(here, e.src), e.global]));
+  return {
+    name: 'published-globals',
+    setup(b) {
+      b.onResolve({ filter: /.*/ }, (args) => {
+        if (args.kind === 'entry-point' || !args.resolveDir) return undefined;
+        const full = join(args.resolveDir, args.path);
+        const global = byPath.get(full);
+        return global ? { path: global, namespace: 'published-global' } : undefined;
+      });
+      b.onLoad({ filter: /.*/, namespace: 'published-global' }, (args) => ({
+        contents: `module.exports = globalThis.${args.path};`,
+        loader: 'js',
+      }));
+    },
+  };
+}
+
 function parseArgs(argv) {
   const i = argv.indexOf('--out');
   if (i < 0 || !argv[i + 1]) throw new Error('usage: node build.mjs --out DIR');
@@ -39,6 +61,7 @@ export async function bundle(out) {
       globalName: e.global ?? undefined,
       // The main script keeps all its state private and runs in strict mode.
       banner: e.global ? undefined : { js: '"use strict";' },
+      plugins: e.global ? [] : [publishedGlobals()],
       target: ['chrome100', 'firefox100', 'safari15'],
       charset: 'utf8',
       legalComments: 'none',
