@@ -1,7 +1,8 @@
-# Merges SOURCES (a list of folders, later ones winning) into STAGE so that
+# Merges SOURCES (folders separated by "|", later ones winning) into STAGE so that
 # STAGE holds exactly their union: files no source has any more are removed,
 # files whose bytes did not change are left untouched.
 cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
 if(NOT STAGE OR NOT SOURCES)
   message(FATAL_ERROR "stage.cmake needs STAGE and SOURCES")
 endif()
