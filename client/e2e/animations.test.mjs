@@ -1,0 +1,86 @@
+// The motion book in a real browser: its cards, counters and playback controls.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, normalize, extname, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'game');
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.json': 'application/json' };
+
+let server;
+let base;
+let browser;
+let profile;
+
+before(async () => {
+  server = createServer(async (req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
+    try {
+      const body = await readFile(join(ROOT, path));
+      res.writeHead(200, { 'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  profile = await mkdtemp(join(tmpdir(), 'conch-e2e-'));
+  browser = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) await rm(profile, { recursive: true, force: true });
+});
+
+test('the motion book shows ten groups of four cards and steps through their frames', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${base}animations.html`);
+  assert.equal(await page.title(), '人物动作册 · 螺湾长夜');
+  assert.equal(await page.locator('a[href="./"]').textContent(), '← 回到螺湾');
+
+  const groups = await page.locator('section h2').evaluateAll((hs) => hs.map((h) => h.firstChild.textContent));
+  assert.deepEqual(groups, ['行走', '冲刺', '砍树', '挖矿', '拾取', '长矛攻击', '徒手攻击', '站立', '受伤', '倒下']);
+  const labels = await page.locator('section').first().locator('figcaption span:first-child').allTextContents();
+  assert.deepEqual(labels, ['正面 · 向下', '背面 · 向上', '右侧 · 向右', '左侧 · 向左']);
+  assert.equal(await page.locator('canvas').count(), 40);
+  assert.equal(await page.locator('#speed').inputValue(), '1');
+
+  const play = page.locator('#playBtn');
+  assert.equal(await play.textContent(), '暂停播放');
+  await play.click();
+  assert.equal(await play.textContent(), '继续播放');
+  const frozen = await page.locator('.count').allTextContents();
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.count').allTextContents(), frozen);
+
+  // Stepping moves every card on by one frame, wrapping at its count.
+  await page.locator('#stepBtn').click();
+  const stepped = await page.locator('.count').allTextContents();
+  stepped.forEach((text, i) => {
+    const [frame, n] = frozen[i].split(' / ').map(Number);
+    assert.equal(text, `${(frame % n) + 1} / ${n}`);
+  });
+  assert.equal(await play.textContent(), '继续播放');
+
+  // Playing again moves the walk cards within a second.
+  await play.click();
+  await page.locator('#speed').selectOption('1.5');
+  const before = await page.locator('.count').first().textContent();
+  await page.waitForFunction((t) => document.querySelector('.count').textContent !== t, before, { timeout: 2000 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
