@@ -1,0 +1,13 @@
+// Small pure helpers every rule uses: distances and the tile detail hash.
+
+export function distance(a, b) {
+  return Math.hypot(a.x - b.x, a.y - b.y);
+}
+
+// A fixed noise value in [0, 1] per integer pair, for painting details and
+// rain streaks that do not flicker between frames.
+export function hash(x, y) {
+  let n = (Math.imul(x + 113, 374761393) + Math.imul(y + 731, 668265263)) | 0;
+  n ^= n >>> 13;
+  return (Math.imul(n, 1274126177) >>> 0) / 4294967295;
+}

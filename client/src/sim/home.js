@@ -1,0 +1,299 @@
+// The home island: tile classification, the camp ground with its fence and
+// build reservations, shore access and fishing spots, the corrections that
+// keep any record consistent with this layout, and the new-game scatter.
+import {
+  TILE, COLS, ROWS, WATER, SAND, ROCK, GRASS, HOME_SHAPE,
+  camp, beacon, homeDock, farmPoint, landmarks, caveEntrance, mineChest, MINE_CHEST_SNAP,
+  campGround, CAMP_GROUND_MARGIN, wildCampTypes, footprints, fence, campFacilities,
+  gateCorridor, FENCE_CLEARANCE, NEAR_CAMP, NEAR_FARM, fishing, campClearing,
+  defaultAmounts, DEFAULT_AMOUNT, scatter, guaranteedSupplies, mineOres,
+  fishReferencePoints, FISH_AMOUNT, CAVE_ENTRY_ID,
+} from '../data/world.js';
+import { distance } from './geometry.js';
+import { rng } from './rng.js';
+
+const WILD = new Set(wildCampTypes);
+
+export function homeTileAt(c, r) {
+  if (c < 0 || c >= COLS || r < 0 || r >= ROWS) return WATER;
+  const s = HOME_SHAPE;
+  const nx = (c - s.cx) / s.rx;
+  const ny = (r - s.cy) / s.ry;
+  const d = nx * nx + ny * ny + s.waveA * Math.sin(s.waveRowFreq * r) + s.waveA * Math.cos(s.waveColFreq * c);
+  if (d > 1) return WATER;
+  if (d > s.sandFrom) return SAND;
+  if (c > s.rock.minCol && r > s.rock.minRow && r < s.rock.maxRow) return ROCK;
+  return GRASS;
+}
+
+export function homeTile(x, y) {
+  return homeTileAt(Math.floor(x / TILE), Math.floor(y / TILE));
+}
+
+let homeMap = null;
+
+// The home island's terrain map, computed once per page.
+export function homeTerrain() {
+  if (!homeMap) {
+    homeMap = new Array(COLS * ROWS);
+    for (let r = 0; r < ROWS; r++) for (let c = 0; c < COLS; c++) homeMap[r * COLS + c] = homeTileAt(c, r);
+    Object.freeze(homeMap);
+  }
+  return homeMap;
+}
+
+function isHomeLand(x, y) {
+  return homeTile(x, y) !== WATER;
+}
+
+export function defaultAmount(type) {
+  return defaultAmounts[type] ?? DEFAULT_AMOUNT;
+}
+
+// ---- camp ground -----------------------------------------------------------
+
+function footprint(type) {
+  return type === 'tree' ? footprints.tree : footprints.other;
+}
+
+// Whether a node of the given type standing at (x, y) touches the camp
+// ground grown by its margin.
+function touchesCampGround(type, x, y) {
+  const f = footprint(type);
+  const g = campGround;
+  const m = CAMP_GROUND_MARGIN;
+  return x + f.w / 2 >= g.left - m && x - f.w / 2 <= g.right + m && y >= g.top - m && y - f.h <= g.bottom + m;
+}
+
+export function campWildOverlap(e) {
+  return WILD.has(e.type) && touchesCampGround(e.type, e.x, e.y);
+}
+
+export function nearCamp(G) {
+  return (G.area ?? 'home') === 'home' && distance(G.p, camp) < NEAR_CAMP;
+}
+
+export function nearFarm(G) {
+  return (G.area ?? 'home') === 'home' && !!G.build?.farm && distance(G.p, farmPoint) < NEAR_FARM;
+}
+
+// ---- fence -----------------------------------------------------------------
+
+function cutEvenly(out, x0, y0, x1, y1, n) {
+  for (let i = 0; i < n; i++) {
+    out.push({
+      x1: x0 + ((x1 - x0) * i) / n, y1: y0 + ((y1 - y0) * i) / n,
+      x2: x0 + ((x1 - x0) * (i + 1)) / n, y2: y0 + ((y1 - y0) * (i + 1)) / n,
+    });
+  }
+}
+
+let fenceSegments = null;
+
+export function campFenceSegments() {
+  if (fenceSegments) return fenceSegments;
+  const g = campGround;
+  const out = [];
+  for (const y of [g.top, g.bottom]) {
+    for (const [a, b] of [[g.left, camp.x - g.gate], [camp.x + g.gate, g.right]]) {
+      cutEvenly(out, a, y, b, y, Math.ceil((b - a) / fence.maxSpan));
+    }
+  }
+  const sideParts = Math.round((g.bottom - g.top) / fence.sideStep);
+  for (const x of [g.left, g.right]) cutEvenly(out, x, g.top, x, g.bottom, sideParts);
+  fenceSegments = Object.freeze(out.map((s) => Object.freeze(s)));
+  return fenceSegments;
+}
+
+function segmentDistance(p, s) {
+  const dx = s.x2 - s.x1;
+  const dy = s.y2 - s.y1;
+  const len2 = dx * dx + dy * dy;
+  const t = len2 ? Math.max(0, Math.min(1, ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2)) : 0;
+  return Math.hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+}
+
+export function atCampFence(p, margin = fence.nearMargin) {
+  return campFenceSegments().some((s) => segmentDistance(p, s) < margin);
+}
+
+export function campBuildSpace(p) {
+  for (const f of campFacilities) {
+    if (Math.abs(p.x - f.x) < f.hw && Math.abs(p.y - f.y) < f.hh) return false;
+  }
+  const dy = Math.abs(p.y - camp.y);
+  if (Math.abs(p.x - camp.x) < gateCorridor.halfWidth && dy > gateCorridor.near && dy < gateCorridor.far) return false;
+  return !atCampFence(p, FENCE_CLEARANCE);
+}
+
+// ---- shore and fishing -----------------------------------------------------
+
+export function homeShoreAccess(p) {
+  if (homeTile(p.x, p.y) !== WATER) return null;
+  const s = fishing.probe;
+  const f = fishing.footing;
+  for (const [dx, dy] of [[0, -s], [0, s], [-s, 0], [s, 0]]) {
+    const x = p.x + dx;
+    const y = p.y + dy;
+    if (homeTile(x, y) !== SAND) continue;
+    if (isHomeLand(x - f, y) && isHomeLand(x + f, y) && isHomeLand(x, y - f) && isHomeLand(x, y + f)) return { x, y };
+  }
+  return null;
+}
+
+let spots = null;
+
+// Every tile centre from which a fishing spot can be reached, found once.
+export function fishingSpots() {
+  if (spots) return spots;
+  const out = [];
+  for (let r = 1; r < ROWS - 1; r++) {
+    for (let c = 1; c < COLS - 1; c++) {
+      const q = { x: c * TILE + TILE / 2, y: r * TILE + TILE / 2 };
+      if (!homeShoreAccess(q)) continue;
+      if (distance(q, beacon) <= fishing.fromBeacon || distance(q, homeDock) <= fishing.fromDock) continue;
+      out.push(Object.freeze(q));
+    }
+  }
+  spots = Object.freeze(out);
+  return spots;
+}
+
+function homeShelters(shelters) {
+  return (shelters || []).filter((s) => s && (s.area ?? 'home') === 'home');
+}
+
+function byDistanceThenYX(p) {
+  return (a, b) => distance(a, p) - distance(b, p) || a.y - b.y || a.x - b.x;
+}
+
+export function homeFishPosition(p, entities, shelters) {
+  const fish = (entities || []).filter((e) => e && e.type === 'fish' && e !== p);
+  const sheds = homeShelters(shelters);
+  const free = fishingSpots().filter(
+    (q) => !fish.some((e) => distance(q, e) < fishing.fromFish) && !sheds.some((s) => distance(q, s) < fishing.fromShelter),
+  );
+  if (!free.length) return null;
+  const best = free.reduce((a, b) => (byDistanceThenYX(p)(b, a) < 0 ? b : a));
+  return { x: best.x, y: best.y };
+}
+
+// ---- corrections -------------------------------------------------------------
+
+function homeEntities(G) {
+  return G.worlds.home.entities;
+}
+
+export function normalizeHomeCoast(G) {
+  const list = homeEntities(G);
+  for (const e of list) {
+    if (e.type !== 'fish' || homeShoreAccess(e)) continue;
+    const to = homeFishPosition(e, list, G.shelters);
+    if (to) {
+      e.x = to.x;
+      e.y = to.y;
+    }
+  }
+  return G;
+}
+
+const candidateCache = new Map();
+
+// Grid points around the camp where a node of this footprint may be moved,
+// before checking what already stands there.
+function clearingCandidates(type) {
+  const key = type === 'tree' ? 'tree' : 'other';
+  if (candidateCache.has(key)) return candidateCache.get(key);
+  const c = campClearing;
+  const out = [];
+  for (let y = camp.y - c.reach; y <= camp.y + c.reach; y += c.step) {
+    for (let x = camp.x - c.reach; x <= camp.x + c.reach; x += c.step) {
+      if (touchesCampGround(type, x, y)) continue;
+      if (homeTile(x, y) <= SAND) continue;
+      if (distance({ x, y }, beacon) < c.fromBeacon) continue;
+      if (landmarks.some((l) => distance({ x, y }, l) < c.fromLandmark)) continue;
+      out.push({ x, y });
+    }
+  }
+  candidateCache.set(key, out);
+  return out;
+}
+
+export function normalizeCampGround(G) {
+  const list = homeEntities(G);
+  const sheds = homeShelters(G.shelters);
+  const c = campClearing;
+  for (const node of list) {
+    if (!campWildOverlap(node)) continue;
+    const order = clearingCandidates(node.type).slice().sort(byDistanceThenYX(node));
+    const spot = order.find(
+      (q) => !list.some((o) => o !== node && distance(q, o) < c.fromEntity) && !sheds.some((s) => distance(q, s) < c.fromShelter),
+    );
+    if (spot) {
+      node.x = spot.x;
+      node.y = spot.y;
+    }
+  }
+  return G;
+}
+
+export function normalizeHomeLandmarks(G) {
+  const list = homeEntities(G);
+  let portal = null;
+  for (let i = 0; i < list.length; i++) {
+    if (list[i].type !== 'portal') continue;
+    if (!portal) portal = list[i];
+    else list.splice(i--, 1);
+  }
+  if (!portal) {
+    portal = { id: CAVE_ENTRY_ID, type: 'portal', x: caveEntrance.x, y: caveEntrance.y, amount: 1, max: 1, ready: 0 };
+    list.push(portal);
+  }
+  portal.x = caveEntrance.x;
+  portal.y = caveEntrance.y;
+  for (const e of list) {
+    if (e.type === 'chest' && distance(e, caveEntrance) < MINE_CHEST_SNAP) {
+      e.x = mineChest.x;
+      e.y = mineChest.y;
+    }
+  }
+  return G;
+}
+
+// ---- new-game scatter ----------------------------------------------------------
+
+function place(list, type, x, y, amount = defaultAmount(type)) {
+  list.push({ id: list.length, type, x, y, amount, max: amount, ready: 0 });
+}
+
+function pick(mix, r) {
+  return mix.find(([below]) => r < below)[1];
+}
+
+// The home resources of a new game, a pure function of the seed.
+export function scatterHome(seed) {
+  const random = rng(seed);
+  const s = scatter;
+  const list = [];
+  for (let i = 0; i < s.attempts; i++) {
+    const x = s.x0 + random() * s.xSpan;
+    const y = s.y0 + random() * s.ySpan;
+    const tile = homeTile(x, y);
+    if (tile === WATER || tile === SAND) continue;
+    if (touchesCampGround('tree', x, y)) continue;
+    const p = { x, y };
+    if (distance(p, beacon) < s.fromBeacon) continue;
+    if (landmarks.some((l) => distance(p, l) < s.fromLandmark)) continue;
+    if (list.some((e) => distance(p, e) < s.fromPlaced)) continue;
+    place(list, pick(tile === ROCK ? s.rockMix : s.grassMix, random()), x, y);
+  }
+  for (const g of guaranteedSupplies) place(list, g.type, camp.x + g.dx, camp.y + g.dy);
+  const mine = landmarks.find((l) => l.id === 'mine');
+  for (const o of mineOres) place(list, 'ore', mine.x + o.dx, mine.y + o.dy);
+  for (const l of landmarks) place(list, 'chest', l.x, l.y, 1);
+  for (const ref of fishReferencePoints) {
+    const at = homeFishPosition(ref, list, []);
+    if (at) place(list, 'fish', at.x, at.y, FISH_AMOUNT);
+  }
+  return list;
+}

@@ -1,0 +1,31 @@
+// The simulation's only way to reach the player: the browser shell installs
+// the real toast, sound, save and dialog functions; tests install recorders.
+
+function quiet() {}
+
+const defaults = {
+  toast: quiet,
+  sound: quiet,
+  save: quiet,
+  openModal: quiet,
+  closeModal: quiet,
+  updateUI: quiet,
+  burst: quiet,
+  float: quiet,
+};
+
+export const port = { ...defaults };
+
+// Replace some of the port's functions; the rest keep their current ones.
+export function installPort(impl) {
+  for (const [name, fn] of Object.entries(impl)) {
+    if (typeof fn !== 'function') throw new TypeError(`port.${name} must be a function`);
+    port[name] = fn;
+  }
+  return port;
+}
+
+// Back to the silent defaults (tests call this between cases).
+export function resetPort() {
+  Object.assign(port, defaults);
+}

@@ -1,0 +1,132 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { hash } from '../src/sim/geometry.js';
+import {
+  homeTile, homeTerrain, campFenceSegments, atCampFence, campBuildSpace, campWildOverlap,
+  homeShoreAccess, fishingSpots, homeFishPosition, normalizeHomeCoast, nearCamp, nearFarm,
+} from '../src/sim/home.js';
+import { generateTerrain, tileAt, isLand } from '../src/sim/terrain.js';
+import * as W from '../src/data/world.js';
+
+test('the home island holds 2282 water, 507 sand, 2427 grass and 328 rock tiles', () => {
+  const counts = [0, 0, 0, 0];
+  for (const t of homeTerrain()) counts[t]++;
+  assert.deepEqual(counts, [2282, 507, 2427, 328]);
+});
+
+test('tile look-ups read 0 outside the grid', () => {
+  generateTerrain('home');
+  for (const [x, y] of [[-0.5, 700], [700, -0.01], [2016, 700], [700, 1584], [5000, -5000]]) {
+    assert.equal(homeTile(x, y), 0, `${x},${y}`);
+    assert.equal(tileAt(x, y), 0, `${x},${y}`);
+  }
+  assert.equal(tileAt(2015.9, 1583.9), homeTile(2015.9, 1583.9));
+});
+
+test('camp points lie on grass, the beacon on sand and the mine on rock', () => {
+  generateTerrain('home');
+  for (const p of [W.camp, W.campChest, W.campCellar, W.campBed, W.farmPoint, W.heroStart]) {
+    assert.equal(tileAt(p.x, p.y), W.GRASS);
+  }
+  assert.equal(tileAt(W.beacon.x, W.beacon.y), W.SAND);
+  const mine = W.landmarks.find((l) => l.id === 'mine');
+  assert.equal(tileAt(mine.x, mine.y), W.ROCK);
+  assert.ok(isLand(W.camp.x, W.camp.y) && !isLand(10, 10));
+});
+
+test('hash gives the fixed examples and stays within [0, 1]', () => {
+  assert.equal(hash(0, 0), 0.04567248654683877);
+  assert.equal(hash(1, 0), 0.2921179184438935);
+  for (let i = -50; i < 50; i++) {
+    const v = hash(i * 97, i * -31);
+    assert.ok(v >= 0 && v <= 1);
+  }
+});
+
+test('the fence has 40 segments with gates from 976 to 1040 top and bottom', () => {
+  const segs = campFenceSegments();
+  assert.equal(segs.length, 40);
+  const horizontal = segs.filter((s) => s.y1 === s.y2);
+  assert.equal(horizontal.length, 16);
+  for (const s of horizontal) {
+    assert.ok(Math.abs(Math.abs(s.x2 - s.x1) - 39.5) < 1e-9);
+    assert.ok(Math.max(s.x1, s.x2) <= 976 || Math.min(s.x1, s.x2) >= 1040);
+  }
+  assert.ok(segs.filter((s) => s.x1 === s.x2).every((s) => Math.abs(s.y2 - s.y1 - 25) < 1e-9));
+  assert.ok(!atCampFence({ x: 1008, y: 804 }), 'gate gap');
+  assert.ok(atCampFence({ x: 900, y: 810 }));
+  assert.ok(!atCampFence({ x: 900, y: 814 }), 'distance to the segment, margin 9');
+});
+
+test('camp build reservations', () => {
+  const cases = [
+    [{ x: 1008, y: 860 }, false, 'north gate corridor'],
+    [{ x: 1008, y: 1180 }, true, 'beyond the corridor'],
+    [{ x: 1008, y: 954 }, false, 'camp fire'],
+    [{ x: 1100, y: 975 }, false, 'garden'],
+    [{ x: 1198, y: 1000 }, false, 'on the fence line'],
+    [{ x: 1198 + 43, y: 1000 }, true, 'clear of the fence'],
+    [{ x: 870, y: 1050 }, true, 'open camp ground'],
+  ];
+  for (const [p, ok, why] of cases) assert.equal(campBuildSpace(p), ok, why);
+});
+
+test('camp ground overlap uses each type footprint and ignores non-wild types', () => {
+  // A tree's 59-pixel footprint reaches up into the grown ground from below.
+  assert.ok(campWildOverlap({ type: 'tree', x: 900, y: 1104 + 8 + 58 }));
+  assert.ok(!campWildOverlap({ type: 'rock', x: 900, y: 1104 + 8 + 58 }));
+  assert.ok(!campWildOverlap({ type: 'chest', x: 1008, y: 954 }));
+  assert.ok(campWildOverlap({ type: 'hive', x: 1008, y: 954 }));
+});
+
+test('183 fishing spots, each reachable from a firm beach', () => {
+  const spots = fishingSpots();
+  assert.equal(spots.length, 183);
+  for (const q of spots) {
+    const shore = homeShoreAccess(q);
+    assert.ok(shore && homeTile(shore.x, shore.y) === W.SAND);
+    assert.ok(Math.hypot(q.x - W.beacon.x, q.y - W.beacon.y) > 90);
+  }
+  assert.equal(homeShoreAccess(W.camp), null, 'land has no shore access');
+});
+
+test('fishing positions keep away from other fish and home shelters', () => {
+  assert.deepEqual(homeFishPosition({ x: 735, y: 1270 }, [], []), { x: 660, y: 1428 });
+  assert.deepEqual(homeFishPosition({ x: 1295, y: 1190 }, [], []), { x: 1404, y: 1404 });
+  const other = { type: 'fish', x: 660, y: 1428 };
+  const moved = homeFishPosition({ x: 735, y: 1270 }, [other], []);
+  assert.ok(Math.hypot(moved.x - 660, moved.y - 1428) >= 60);
+  const shelter = { area: 'home', x: 660, y: 1428 };
+  const apart = homeFishPosition({ x: 735, y: 1270 }, [], [shelter]);
+  assert.ok(Math.hypot(apart.x - 660, apart.y - 1428) >= 65);
+  // A shelter elsewhere does not count; the fish itself is not an obstacle.
+  const self = { type: 'fish', x: 735, y: 1270 };
+  assert.deepEqual(homeFishPosition(self, [self], [{ area: 'pine', x: 660, y: 1428 }]), { x: 660, y: 1428 });
+  const crowd = fishingSpots().map((q) => ({ type: 'fish', x: q.x, y: q.y }));
+  assert.equal(homeFishPosition({ x: 735, y: 1270 }, crowd, []), null);
+});
+
+test('a fish left inland moves to the nearest free spot; with none free it stays', () => {
+  const stranded = { id: 1, type: 'fish', x: 700, y: 1200, amount: 99, max: 99, ready: 0 };
+  const ok = { id: 2, type: 'fish', x: 660, y: 1428, amount: 99, max: 99, ready: 0 };
+  const G = { worlds: { home: { entities: [stranded, ok] } }, shelters: [] };
+  normalizeHomeCoast(G);
+  assert.ok(homeShoreAccess(stranded));
+  assert.ok(Math.hypot(stranded.x - ok.x, stranded.y - ok.y) >= 60);
+  assert.deepEqual([ok.x, ok.y], [660, 1428]);
+
+  const crowd = fishingSpots().map((q, i) => ({ id: 100 + i, type: 'fish', x: q.x, y: q.y }));
+  const lost = { id: 3, type: 'fish', x: 700, y: 1200 };
+  normalizeHomeCoast({ worlds: { home: { entities: [...crowd, lost] } }, shelters: [] });
+  assert.deepEqual([lost.x, lost.y], [700, 1200]);
+});
+
+test('near the camp and the garden only on the home island', () => {
+  const G = { area: 'home', p: { x: 1008, y: 1060 }, build: { farm: true } };
+  assert.ok(nearCamp(G));
+  G.p = { x: 1117, y: 1040 };
+  assert.ok(nearFarm(G));
+  G.area = 'pine';
+  assert.ok(!nearFarm(G) && !nearCamp(G));
+  assert.ok(!nearFarm({ area: 'home', p: { x: 1117, y: 986 }, build: {} }));
+});
