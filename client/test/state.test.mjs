@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fresh, initExpedition, captureWorld, areaId, isHome, ensureHomeWildlife } from '../src/sim/state.js';
+import { fresh, initExpedition, captureWorld, areaId, isHome, ensureHomeWildlife, readyForPlay } from '../src/sim/state.js';
+import { tileAt } from '../src/sim/terrain.js';
 import { scatterHome, campWildOverlap, homeTile } from '../src/sim/home.js';
 import { itemKeys } from '../src/sim/items.js';
 import * as W from '../src/data/world.js';
@@ -212,4 +213,19 @@ test('loot from an older record gets an expiry from its drop time; expired loot 
     'drop-1E1-x': 360 + 432 - (360 - 10 * 360 / 168),
     'drop-999-x': 360 + 432,
   });
+});
+
+test('starting or resuming clears what must not carry over and lays out the area', () => {
+  const G = fresh(SEED);
+  G.cool = { gather: 0.3, attack: 1, dash: 2, fish: 0.5 };
+  Object.assign(G, { dash: 0.2, moving: true, attackAnim: 0.1, area: 'cave' });
+  initExpedition(G);
+  readyForPlay(G);
+  assert.deepEqual(G.cool, { gather: 0, attack: 0, dash: 0, fish: 0 });
+  assert.deepEqual([G.dash, G.moving, G.attackAnim], [0, false, 0]);
+  assert.equal(tileAt(1300, 1300), 0, 'cave wall where the home island has grass');
+  assert.equal(tileAt(360, 1190), 2);
+  G.area = 'home';
+  readyForPlay(G);
+  assert.equal(tileAt(1300, 1300), W.GRASS);
 });

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { calendar } from '../src/journey.js';
 import {
   day, phase, night, phaseName, season, rain, fog, weatherNow, countdown, darkness,
-  worldNow, advanceWorld, onNewDay,
+  worldNow, advanceWorld, onNewDay, jumpToDawn,
 } from '../src/sim/time.js';
 import { weatherView } from '../src/sim/weather.js';
 import { installPort, resetPort } from '../src/sim/port.js';
@@ -137,4 +137,14 @@ test('the new day is announced once, strays vanish, residents and living boars s
     '第 7 天：你又撑过了一夜。',
     '第 4 天：你又撑过了一夜。',
   ]);
+});
+
+test('sleeping at unit 200 of day 2 wakes at the dawn of day 3, 40 seconds later', () => {
+  const texts = [];
+  installPort({ toast: (t) => texts.push(t) });
+  const G = { time: 440, worldTime: 900, dayAnnounced: 2, stats: {}, enemies: [], entities: [], worlds: {} };
+  assert.equal(jumpToDawn(G), 40);
+  assert.deepEqual([G.time, G.worldTime], [480, 940]);
+  onNewDay(G);
+  assert.deepEqual(texts, ['第 3 天：午后有雨，准备好燃料或雨披']);
 });

@@ -4,6 +4,13 @@ export function distance(a, b) {
   return Math.hypot(a.x - b.x, a.y - b.y);
 }
 
+// Squared distance, for comparisons in the hot loops of placement.
+export function distance2(a, b) {
+  const dx = a.x - b.x;
+  const dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
 // A fixed noise value in [0, 1] per integer pair, for painting details and
 // rain streaks that do not flicker between frames.
 export function hash(x, y) {

@@ -9,7 +9,7 @@ import {
   defaultAmounts, DEFAULT_AMOUNT, scatter, guaranteedSupplies, mineOres,
   fishReferencePoints, FISH_AMOUNT, CAVE_ENTRY_ID,
 } from '../data/world.js';
-import { distance } from './geometry.js';
+import { distance, distance2 } from './geometry.js';
 import { rng } from './rng.js';
 
 const WILD = new Set(wildCampTypes);
@@ -163,18 +163,27 @@ function homeShelters(shelters) {
   return (shelters || []).filter((s) => s && (s.area ?? 'home') === 'home');
 }
 
-function byDistanceThenYX(p) {
-  return (a, b) => distance(a, p) - distance(b, p) || a.y - b.y || a.x - b.x;
+// Points ordered by distance to p, ties by smaller y, then smaller x.
+function nearestFirst(points, p) {
+  return points
+    .map((q) => ({ q, d: distance2(q, p) }))
+    .sort((a, b) => a.d - b.d || a.q.y - b.q.y || a.q.x - b.q.x)
+    .map((k) => k.q);
+}
+
+// Whether any of the others (other than self) stands closer than r to q.
+function crowded(q, others, r, self) {
+  const r2 = r * r;
+  for (const o of others) if (o !== self && distance2(q, o) < r2) return true;
+  return false;
 }
 
 export function homeFishPosition(p, entities, shelters) {
   const fish = (entities || []).filter((e) => e && e.type === 'fish' && e !== p);
   const sheds = homeShelters(shelters);
-  const free = fishingSpots().filter(
-    (q) => !fish.some((e) => distance(q, e) < fishing.fromFish) && !sheds.some((s) => distance(q, s) < fishing.fromShelter),
-  );
+  const free = fishingSpots().filter((q) => !crowded(q, fish, fishing.fromFish) && !crowded(q, sheds, fishing.fromShelter));
   if (!free.length) return null;
-  const best = free.reduce((a, b) => (byDistanceThenYX(p)(b, a) < 0 ? b : a));
+  const best = nearestFirst(free, p)[0];
   return { x: best.x, y: best.y };
 }
 
@@ -225,9 +234,8 @@ export function normalizeCampGround(G) {
   const c = campClearing;
   for (const node of list) {
     if (!campWildOverlap(node)) continue;
-    const order = clearingCandidates(node.type).slice().sort(byDistanceThenYX(node));
-    const spot = order.find(
-      (q) => !list.some((o) => o !== node && distance(q, o) < c.fromEntity) && !sheds.some((s) => distance(q, s) < c.fromShelter),
+    const spot = nearestFirst(clearingCandidates(node.type), node).find(
+      (q) => !crowded(q, list, c.fromEntity, node) && !crowded(q, sheds, c.fromShelter),
     );
     if (spot) {
       node.x = spot.x;
@@ -284,7 +292,7 @@ export function scatterHome(seed) {
     const p = { x, y };
     if (distance(p, beacon) < s.fromBeacon) continue;
     if (landmarks.some((l) => distance(p, l) < s.fromLandmark)) continue;
-    if (list.some((e) => distance(p, e) < s.fromPlaced)) continue;
+    if (crowded(p, list, s.fromPlaced)) continue;
     place(list, pick(tile === ROCK ? s.rockMix : s.grassMix, random()), x, y);
   }
   for (const g of guaranteedSupplies) place(list, g.type, camp.x + g.dx, camp.y + g.dy);

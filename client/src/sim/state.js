@@ -241,6 +241,17 @@ export function initExpedition(G) {
   return G;
 }
 
+// Whenever a game starts or resumes: no cooldown, dash, movement or swing
+// carries over, and the current area's terrain is laid out.
+export function readyForPlay(G) {
+  G.cool = Object.fromEntries(coolKeys.map((k) => [k, 0]));
+  G.dash = 0;
+  G.moving = false;
+  G.attackAnim = 0;
+  generateTerrain(areaId(G));
+  return G;
+}
+
 // Store the current area's lists back into its world record.
 export function captureWorld(G) {
   const area = areaId(G);

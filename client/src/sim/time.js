@@ -78,6 +78,17 @@ export function advanceWorld(G, seconds) {
   cleanLoot(G);
 }
 
+// Sleeping through the night: straight to the next dawn. Night units are
+// seconds of play, so the jump lasts as many seconds as units are left; the
+// caller ages food by the returned seconds and announces the new day.
+export function jumpToDawn(G) {
+  const seconds = day(G) * DAY - G.time;
+  G.worldTime = worldNow(G) + seconds;
+  G.time = day(G) * DAY;
+  cleanLoot(G);
+  return seconds;
+}
+
 function newDayText(G, d) {
   if (d === newDayTexts.rainDay) return newDayTexts.rainWarning;
   if (d >= newDayTexts.rescueFrom && G.repaired) return newDayTexts.rescue;
