@@ -1,0 +1,56 @@
+// The few steps of saving that need the page itself: local storage, the file
+// download, the hidden file picker and the result line of a dialog.
+
+import { TEXT } from './texts.js';
+
+// Local storage looked up on every call: merely touching `localStorage` throws
+// where the browser denies it, and that must fail one access, not the page.
+export const pageStorage = {
+  getItem: (key) => globalThis.localStorage.getItem(key),
+  setItem: (key, value) => globalThis.localStorage.setItem(key, value),
+  removeItem: (key) => globalThis.localStorage.removeItem(key),
+};
+
+const RELEASE_AFTER_MS = 1000;
+
+// Offers { name, type, text } as a download; the link and its object URL are
+// released a second later. A failure inside the browser's download is silent.
+export function offerDownload(file, doc = globalThis.document) {
+  try {
+    const url = URL.createObjectURL(new Blob([file.text], { type: file.type }));
+    const link = doc.createElement('a');
+    link.href = url;
+    link.download = file.name;
+    link.style.display = 'none';
+    doc.body.appendChild(link);
+    link.click();
+    setTimeout(() => {
+      link.remove();
+      URL.revokeObjectURL(url);
+    }, RELEASE_AFTER_MS);
+  } catch {
+    // nothing to report: the player sees no file and can try again
+  }
+}
+
+// Opens the picker with its value cleared, so the same file can be chosen again.
+export function pickImportFile(input) {
+  input.value = '';
+  input.click();
+}
+
+// Hands the chosen file (or undefined) to `onFile` whenever the picker changes.
+export function watchImportInput(input, onFile) {
+  input.addEventListener('change', () => onFile(input.files?.[0]));
+}
+
+// A result line in the named status element when it is on screen; otherwise a
+// small dialog through `openDialog({ title, text, close })`.
+export function saveMessage(text, statusId, openDialog, doc = globalThis.document) {
+  const el = doc.getElementById(statusId);
+  if (el && el.getClientRects().length > 0) {
+    el.textContent = text;
+    return;
+  }
+  openDialog({ title: TEXT.fallbackTitle, text, close: TEXT.fallbackClose });
+}

@@ -1,0 +1,177 @@
+// The saves kept in browser storage: reading and writing the automatic save,
+// the manual slots and the recovery backups, the ordinary save of the run in
+// play, and the progress a load or a new adventure would replace.
+// Storage is any object with getItem/setItem/removeItem; every access is
+// guarded, so storage that throws (full, denied, missing) never stops play.
+// Text that cannot be read is only ever read here, never removed or replaced.
+
+import { SAVE, SLOTS, PROGRESS_KEYS, slotKey, recoveryKey, recoveryKind } from './keys.js';
+import { LABEL, TEXT } from './texts.js';
+
+export const RECOVERY_FORMAT = 'conch-cove-recovery';
+export const RECOVERY_VERSION = 1;
+
+const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+// The text inside a recovery envelope, or null when the envelope does not count.
+export function envelopeData(text) {
+  try {
+    const env = JSON.parse(text);
+    return isRecord(env) && env.format === RECOVERY_FORMAT && typeof env.data === 'string' ? env.data : null;
+  } catch {
+    return null;
+  }
+}
+
+// env:
+//   storage     getItem/setItem/removeItem, or null when the page has none
+//   validSave   parsed value -> normalised state or null
+//   session     what the page knows of the run: `started`, `state` (the live
+//               record), `deletePending` (the automatic save is about to be
+//               deleted, so nothing may write it)
+//   world       captureWorld(state), cleanLoot(state)
+//   report      label(text), toast(text), sound(name); all optional
+//   now         clock in milliseconds
+export function createStore({ storage, validSave, session, world, report = {}, now = Date.now }) {
+  const store = { label: LABEL.start };
+
+  function setLabel(text) {
+    store.label = text;
+    report.label?.(text);
+  }
+
+  function rawSave(key) {
+    try {
+      const text = storage.getItem(key);
+      return typeof text === 'string' ? text : null;
+    } catch {
+      return null;
+    }
+  }
+
+  // Writes that replace progress are trusted only once they read back whole.
+  function writeChecked(key, text) {
+    try {
+      storage.setItem(key, text);
+    } catch {
+      return false;
+    }
+    return rawSave(key) === text;
+  }
+
+  function stateFromRaw(raw) {
+    if (typeof raw !== 'string') return null;
+    try {
+      return validSave(JSON.parse(raw));
+    } catch {
+      return null;
+    }
+  }
+
+  const readSave = () => stateFromRaw(rawSave(SAVE));
+  const readSlot = (slot) => stateFromRaw(rawSave(slotKey(slot)));
+
+  function recoveryRaw(kind) {
+    const text = rawSave(recoveryKey(kind));
+    return text === null ? null : envelopeData(text);
+  }
+
+  const readRecovery = (kind) => stateFromRaw(recoveryRaw(kind));
+  const hasSavedProgress = () => PROGRESS_KEYS.some((k) => rawSave(k) !== null);
+
+  // The live record as it would be written, its current area stored back first.
+  function liveText() {
+    const G = session.started ? session.state : null;
+    if (!G) return null;
+    world.captureWorld(G);
+    return JSON.stringify(G);
+  }
+
+  // Slots newest first by their save time (unreadable ones count as 0; ties
+  // keep slot order), each with its text and state.
+  function slotsByAge() {
+    return SLOTS.map((slot) => {
+      const raw = rawSave(slotKey(slot));
+      const state = stateFromRaw(raw);
+      const at = state && Number.isFinite(state.savedAt) ? state.savedAt : 0;
+      return { raw, state, at };
+    }).sort((a, b) => b.at - a.at);
+  }
+
+  function currentProgressRaw() {
+    const live = liveText();
+    if (live !== null) return live;
+    const auto = rawSave(SAVE);
+    if (auto !== null) return auto;
+    const slots = slotsByAge();
+    const readable = slots.find((s) => s.state);
+    if (readable) return readable.raw;
+    for (const kind of ['restart', 'load']) {
+      const inner = recoveryRaw(kind);
+      if (stateFromRaw(inner)) return inner;
+    }
+    return slots.find((s) => s.raw !== null)?.raw ?? null;
+  }
+
+  function storeRecovery(raw, kind) {
+    if (raw === null || raw === undefined) return true;
+    const envelope = JSON.stringify({
+      format: RECOVERY_FORMAT,
+      version: RECOVERY_VERSION,
+      reason: recoveryKind(kind),
+      capturedAt: now(),
+      data: raw,
+    });
+    return writeChecked(recoveryKey(kind), envelope);
+  }
+
+  function persistState(state) {
+    try {
+      state.savedAt = now();
+      return writeChecked(SAVE, JSON.stringify(state));
+    } catch {
+      return false;
+    }
+  }
+
+  // The ordinary save; returns the text written, or null when nothing was.
+  function writeLive() {
+    const G = session.state;
+    if (!session.started || !G || session.deletePending) return null;
+    try {
+      world.cleanLoot(G);
+      world.captureWorld(G);
+      G.savedAt = now();
+      const text = JSON.stringify(G);
+      storage.setItem(SAVE, text);
+      setLabel(LABEL.saved);
+      return text;
+    } catch {
+      setLabel(LABEL.failed);
+      return null;
+    }
+  }
+
+  const save = () => writeLive() !== null;
+
+  function saveSlot(slot) {
+    if (!SLOTS.includes(slot) || !session.started) return false;
+    const text = writeLive();
+    if (text === null) return false;
+    try {
+      storage.setItem(slotKey(slot), text);
+    } catch {
+      report.toast?.(TEXT.slotFailed);
+      return false;
+    }
+    report.toast?.(TEXT.slotSaved + slot);
+    report.sound?.('save');
+    return true;
+  }
+
+  Object.assign(store, {
+    rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, hasSavedProgress,
+    currentProgressRaw, storeRecovery, persistState, save, saveSlot, setLabel,
+  });
+  return store;
+}

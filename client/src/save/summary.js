@@ -1,0 +1,25 @@
+// How a stored state is named in lists and file names: its day and area,
+// and when it was saved.
+
+import { TEXT } from './texts.js';
+
+const pad2 = (n) => String(n).padStart(2, '0');
+
+export function dayNumber(state, dayLength) {
+  return Math.floor(state.time / dayLength) + 1;
+}
+
+// Local month/day hours:minutes.
+export function saveTime(ms) {
+  const d = new Date(ms);
+  return `${pad2(d.getMonth() + 1)}/${pad2(d.getDate())} ${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
+}
+
+export function savedStamp(state) {
+  return Number.isFinite(state.savedAt) ? saveTime(state.savedAt) : TEXT.unsavedStamp;
+}
+
+// facts: dayLength and areaNames (Map id -> name), as for validation.
+export function savedSummary(state, facts) {
+  return `第 ${dayNumber(state, facts.dayLength)} 天 · ${facts.areaNames.get(state.area) ?? ''}`;
+}

@@ -1,0 +1,171 @@
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { createStore } from '../src/save/store.js';
+import { validSave } from '../src/save/index.js';
+import { SAVE, slotKey, recoveryKey } from '../src/save/keys.js';
+import { LABEL, TEXT } from '../src/save/texts.js';
+import { autosaveClock } from '../src/save/autosave.js';
+import { captureWorld } from '../src/sim/state.js';
+import { cleanLoot } from '../src/sim/loot.js';
+import { memoryStorage, fullStorage, deniedStorage, recorder, freshState, freshText, session } from './save-helpers.mjs';
+
+const NOW = 1_765_900_000_000;
+const world = { captureWorld, cleanLoot };
+
+function setup({ storage = memoryStorage(), live = null, more = {} } = {}) {
+  const rec = recorder();
+  const sess = session(live ? validSave(live) : null, more);
+  const store = createStore({ storage, validSave, session: sess, world, report: rec.report, now: () => NOW });
+  return { store, storage, rec, sess };
+}
+
+const UNREADABLE = '{"seed":1,"time":"broken"';
+const stateText = (change = () => {}) => {
+  const s = freshState();
+  change(s);
+  return JSON.stringify(s);
+};
+
+test('save writes the live state with its current area stored back, expired loot gone', () => {
+  const { store, storage, rec, sess } = setup({ live: freshState() });
+  const G = sess.state;
+  G.entities = G.entities.filter((e) => e.type !== 'tree'); // a clean-up replaced the live list
+  G.worldTime = 1000;
+  G.entities.push({ id: 'drop-1-a', type: 'loot', x: 900, y: 900, amount: 1, max: 1, ready: Infinity, expiresAt: 999, loot: { meat: 1 } });
+
+  assert.equal(store.save(), true);
+  const saved = JSON.parse(storage.getItem(SAVE));
+  assert.equal(saved.savedAt, NOW);
+  assert.equal(saved.worlds.home.entities.some((e) => e.type === 'tree' || e.type === 'loot'), false);
+  assert.ok(saved.worlds.home.entities.length > 0);
+  assert.deepEqual(rec.of('label'), [[LABEL.saved]]);
+  assert.equal(store.label, LABEL.saved);
+});
+
+test('save writes nothing outside a run, without a state, or while the automatic save awaits deletion', () => {
+  for (const more of [{ started: false }, { state: null }, { deletePending: true }]) {
+    const { store, storage, rec } = setup({ storage: memoryStorage({ [SAVE]: UNREADABLE }), live: freshState(), more });
+    assert.equal(store.save(), false);
+    assert.equal(storage.getItem(SAVE), UNREADABLE, JSON.stringify(more));
+    assert.equal(store.saveSlot(1), false);
+    assert.equal(storage.map.size, 1);
+    assert.deepEqual(rec.calls, []);
+  }
+});
+
+test('storage that throws leaves play running with the failure label', () => {
+  for (const [name, storage] of [['full', fullStorage()], ['denied', deniedStorage], ['missing', null]]) {
+    const { store, rec, sess } = setup({ storage, live: freshState() });
+    assert.equal(store.save(), false, name);
+    assert.equal(store.label, LABEL.failed, name);
+    assert.equal(store.saveSlot(2), false, name);
+    assert.equal(store.readSave(), null, name);
+    assert.equal(store.hasSavedProgress(), false, name);
+    assert.equal(store.persistState(freshState()), false, name);
+    assert.equal(store.storeRecovery('x', 'load'), false, name);
+    assert.ok(typeof store.currentProgressRaw() === 'string', `${name}: the live run is still there to export`);
+    assert.ok(sess.state.p.hp > 0);
+    assert.deepEqual(rec.of('toast'), [], `${name}: the slot stops at the failed ordinary save`);
+  }
+});
+
+test('saveSlot copies the saved text into the slot and reports a failed slot write', () => {
+  const { store, storage, rec } = setup({ live: freshState() });
+  assert.equal(store.saveSlot(2), true);
+  assert.equal(storage.getItem(slotKey(2)), storage.getItem(SAVE));
+  assert.deepEqual(rec.of('toast'), [[`${TEXT.slotSaved}2`]]);
+  assert.deepEqual(rec.of('sound'), [['save']]);
+  assert.equal(store.saveSlot(4), false);
+
+  const picky = memoryStorage();
+  const write = picky.setItem;
+  picky.setItem = (k, v) => (k === slotKey(3) ? (() => { throw new Error('full'); })() : write(k, v));
+  const second = setup({ storage: picky, live: freshState() });
+  assert.equal(second.store.saveSlot(3), false);
+  assert.deepEqual(second.rec.of('toast'), [[TEXT.slotFailed]]);
+  assert.equal(second.store.label, LABEL.saved, 'the ordinary save itself went through');
+});
+
+test('unreadable stored text is kept, counts as progress and is what a restart would replace', () => {
+  const { store, storage } = setup({ storage: memoryStorage({ [SAVE]: UNREADABLE, [slotKey(1)]: 'not json' }) });
+  assert.equal(store.readSave(), null);
+  assert.equal(store.readSlot(1), null);
+  assert.equal(store.hasSavedProgress(), true);
+  assert.equal(store.save(), false);
+  assert.equal(store.currentProgressRaw(), UNREADABLE);
+  assert.equal(store.storeRecovery(store.currentProgressRaw(), 'restart'), true);
+  assert.equal(store.recoveryRaw('restart'), UNREADABLE);
+  assert.equal(storage.getItem(SAVE), UNREADABLE);
+  assert.equal(storage.getItem(slotKey(1)), 'not json');
+});
+
+test('currentProgressRaw: live run, then automatic save, newest readable slot, backups, any slot text', () => {
+  const older = stateText((s) => { s.savedAt = 100; });
+  const newer = stateText((s) => { s.savedAt = 200; });
+  const envelope = (data) => JSON.stringify({ format: 'conch-cove-recovery', version: 1, reason: 'load', capturedAt: 1, data });
+  const restartInner = stateText((s) => { s.time = 7; });
+  const loadInner = stateText((s) => { s.time = 9; });
+  // Each row: what is stored, and which text must come back.
+  const rows = [
+    [{}, null],
+    [{ [slotKey(2)]: 'junk', [slotKey(3)]: 'junk 3' }, 'junk'],
+    [{ [slotKey(1)]: 'junk', [recoveryKey('load')]: envelope(loadInner) }, loadInner],
+    [{ [recoveryKey('load')]: envelope(loadInner), [recoveryKey('restart')]: envelope(restartInner) }, restartInner],
+    [{ [recoveryKey('restart')]: envelope('junk'), [recoveryKey('load')]: envelope(loadInner) }, loadInner],
+    [{ [slotKey(1)]: older, [slotKey(2)]: 'junk', [slotKey(3)]: newer, [recoveryKey('restart')]: envelope(restartInner) }, newer],
+    [{ [slotKey(1)]: older, [slotKey(2)]: stateText((s) => { s.savedAt = 100; s.time = 3; }) }, older],
+    [{ [SAVE]: UNREADABLE, [slotKey(1)]: newer }, UNREADABLE],
+  ];
+  for (const [stored, want] of rows) {
+    assert.equal(setup({ storage: memoryStorage(stored) }).store.currentProgressRaw(), want, Object.keys(stored).join());
+  }
+  const { store, sess } = setup({ storage: memoryStorage({ [SAVE]: newer }), live: freshState() });
+  sess.state.entities = [];
+  const live = JSON.parse(store.currentProgressRaw());
+  assert.deepEqual(live.worlds.home.entities, [], 'the live lists are stored back first');
+  assert.equal(live.savedAt, undefined);
+});
+
+test('recovery envelopes: written with read-back, read only when well formed', () => {
+  const { store, storage } = setup();
+  assert.equal(store.storeRecovery(null, 'restart'), true);
+  assert.equal(storage.map.size, 0, 'nothing to back up writes nothing');
+
+  const inner = freshText();
+  assert.equal(store.storeRecovery(inner, 'whatever'), true);
+  assert.deepEqual(JSON.parse(storage.getItem(recoveryKey('load'))),
+    { format: 'conch-cove-recovery', version: 1, reason: 'load', capturedAt: NOW, data: inner });
+  assert.ok(store.readRecovery('load'));
+  assert.equal(store.readRecovery('restart'), null);
+
+  for (const bad of ['{', '{"format":"other","data":"x"}', '{"format":"conch-cove-recovery","data":{}}']) {
+    storage.setItem(recoveryKey('restart'), bad);
+    assert.equal(store.recoveryRaw('restart'), null, bad);
+  }
+  assert.equal(store.hasSavedProgress(), true);
+});
+
+test('writes that replace progress fail when storage does not give back what was written', () => {
+  const lossy = memoryStorage();
+  lossy.setItem = (k, v) => void lossy.map.set(k, v.slice(0, 100));
+  const { store } = setup({ storage: lossy });
+  assert.equal(store.storeRecovery(freshText(), 'load'), false);
+  const state = freshState();
+  assert.equal(store.persistState(state), false);
+  assert.equal(state.savedAt, NOW);
+
+  const ok = setup();
+  assert.equal(ok.store.persistState(freshState()), true);
+  assert.equal(ok.store.readSave().savedAt, NOW);
+});
+
+test('the autosave clock fires each time 12 s of frame steps have passed', () => {
+  let saves = 0;
+  const step = autosaveClock(() => saves++);
+  for (let i = 0; i < 230; i++) step(0.05);
+  assert.equal(saves, 0);
+  for (let i = 0; i < 470; i++) step(0.05); // 35 s in all
+  assert.equal(saves, 2);
+  step(12.5);
+  assert.equal(saves, 3);
+});
