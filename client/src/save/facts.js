@@ -1,7 +1,8 @@
 // The world facts a stored state is checked against, gathered once from the
 // simulation's own tables.
 
-import { WORLD_W, WORLD_H, COLS, ROWS, farmBeds } from '../data/world.js';
+import { WORLD_W, WORLD_H, COLS, ROWS } from '../data/world.js';
+import { VITAL_MAX, FARM_PLOTS, durableTools, FULL_DURABILITY } from '../data/state.js';
 import { areas, ports } from '../data/areas.js';
 import { animal } from '../data/animals.js';
 import { DAY, LOOT_LIFETIME } from '../data/calendar.js';
@@ -22,6 +23,9 @@ export const saveFacts = Object.freeze({
   animalTypes: new Set([...Object.keys(animal), 'shadow']),
   shelterMax: new Map(Object.entries(shelterTypes).map(([type, row]) => [type, row.hp])),
   shelterFuelMax: SHELTER_FUEL_MAX,
-  farmPlots: farmBeds.count,
+  farmPlots: FARM_PLOTS,
+  vitalMax: VITAL_MAX,
+  durableTools,
+  fullDurability: FULL_DURABILITY,
   lootLifetime: LOOT_LIFETIME,
 });

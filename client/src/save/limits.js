@@ -19,13 +19,8 @@ export const LIMITS = {
   entityAmountBelow: 10_000,
   lootCountBelow: 1000,
   campFuel: 10_000,
-  vital: 100, // health, hunger and temperature
-  durability: 100,
   importBytes: 3 * 1024 * 1024,
 };
-
-// The tools whose wear is kept in `durability`.
-export const DURABLE_TOOLS = ['axe', 'pick', 'spear'];
 
 // Shelter ids end up in element attributes; keep them to a plain alphabet.
 export const SHELTER_ID = /^[A-Za-z0-9-]+$/;

@@ -2,7 +2,7 @@
 // before anything is repaired, so a refused value is left exactly as given;
 // an accepted one is repaired in place and handed to the world normaliser.
 
-import { ENTITY_TYPES, LIMITS, DURABLE_TOOLS, SHELTER_ID, UNKNOWN_PORT_NAME } from './limits.js';
+import { ENTITY_TYPES, LIMITS, SHELTER_ID, UNKNOWN_PORT_NAME } from './limits.js';
 
 export const EXPORT_FORMAT = 'conch-cove-save';
 
@@ -39,6 +39,8 @@ function everyEntry(map, ok) {
 //   shelterMax                  Map shelter type -> full structure
 //   shelterFuelMax              seconds of fire a shelter holds at most
 //   farmPlots                   number of garden plots
+//   vitalMax                    top of health, hunger and warmth
+//   durableTools, fullDurability  the tools that wear, and their full value
 //   lootLifetime                seconds a loot bundle lies on the ground
 //   normalize(state)            the initialisation chain for loaded states
 export function createValidator(facts) {
@@ -95,7 +97,7 @@ export function createValidator(facts) {
   }
 
   function durabilityOk(d) {
-    return isRecord(d) && DURABLE_TOOLS.every((t) => !Object.hasOwn(d, t) || wholeUpTo(d[t], LIMITS.durability));
+    return isRecord(d) && facts.durableTools.every((t) => !Object.hasOwn(d, t) || wholeUpTo(d[t], facts.fullDurability));
   }
 
   // Rules 1-7 and 9-16: pure checks, nothing is changed.
@@ -108,7 +110,7 @@ export function createValidator(facts) {
     if (!COUNTERS.every((k) => within(s.stats[k], 0, LIMITS.time))) return false;
     const { p } = s;
     if (!within(p.x, 0, width) || !within(p.y, 0, height)) return false;
-    if (!VITALS.every((k) => within(p[k], 0, LIMITS.vital))) return false;
+    if (!VITALS.every((k) => within(p[k], 0, facts.vitalMax))) return false;
     if (!worldOk(s)) return false;
     if (present(s.worlds)) {
       if (!isRecord(s.worlds) || !areaNames.has(s.area)) return false;
