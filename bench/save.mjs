@@ -45,14 +45,20 @@ function stats(samples) {
   return { median: at(0.5), p95: at(0.95), max: s[s.length - 1] };
 }
 
+// Wall time, and the process's CPU time, which other work on a shared
+// machine disturbs far less.
 function time(runs, fn) {
-  const out = [];
+  const wall = [];
+  const cpu = [];
   for (let i = 0; i < runs; i++) {
+    const c = process.cpuUsage();
     const t = performance.now();
     fn();
-    out.push(performance.now() - t);
+    wall.push(performance.now() - t);
+    const d = process.cpuUsage(c);
+    cpu.push((d.user + d.system) / 1000);
   }
-  return stats(out);
+  return { wall: stats(wall), cpu: stats(cpu) };
 }
 
 const G = lateGame();
@@ -66,8 +72,8 @@ const reading = time(Math.min(RUNS, 50), store.readSave);
 
 const bytes = Buffer.byteLength(map.get(SAVE));
 const entities = Object.values(G.worlds).reduce((n, w) => n + w.entities.length, 0);
-const fmt = (o) => `median ${o.median.toFixed(3)} ms, p95 ${o.p95.toFixed(3)} ms, max ${o.max.toFixed(3)} ms`;
+const fmt = ({ wall, cpu }) => `median ${wall.median.toFixed(3)} ms (cpu ${cpu.median.toFixed(3)}), p95 ${wall.p95.toFixed(3)} ms (cpu ${cpu.p95.toFixed(3)}), max ${wall.max.toFixed(3)} ms`;
 console.log(`load average ${loadavg()[0].toFixed(2)} (other work on this machine inflates the figures)`);
 console.log(`late-game state: ${Object.keys(G.worlds).length} worlds, ${entities} entities, ${G.shelters.length} shelters, ${(bytes / 1024).toFixed(0)} KiB saved`);
-console.log(`save():     ${fmt(saving)}  (target median under ${TARGET_MS} ms: ${saving.median < TARGET_MS ? 'met' : 'missed'})`);
+console.log(`save():     ${fmt(saving)}  (target median under ${TARGET_MS} ms: ${saving.wall.median < TARGET_MS ? 'met' : 'missed'})`);
 console.log(`readSave(): ${fmt(reading)}  (page start and the save manager; no target)`);
