@@ -9,9 +9,6 @@ export const animal = {
   guardian: { hp: 180, speed: 32, aggro: 210, bite: 21, loot: { ingot: 3, crystal: 2 } },
 };
 
-// The low-spirit phantom; the main script adds it to the table at start-up.
-export const shadow = { hp: 90, speed: 44, aggro: 200, bite: 16, loot: { herb: 2 } };
-
 // Residents of the outer islands, home point by index.
 export const islandResidents = {
   pine: ['deer', 'rabbit', 'deer', 'rabbit', 'boar', 'deer', 'rabbit'],

@@ -57,11 +57,10 @@ function footprint(type) {
 }
 
 // Whether a node of the given type standing at (x, y) touches the camp
-// ground grown by its margin.
-function touchesCampGround(type, x, y) {
+// ground grown by a margin.
+function touchesCampGround(type, x, y, m = CAMP_GROUND_MARGIN) {
   const f = footprint(type);
   const g = campGround;
-  const m = CAMP_GROUND_MARGIN;
   return x + f.w / 2 >= g.left - m && x - f.w / 2 <= g.right + m && y >= g.top - m && y - f.h <= g.bottom + m;
 }
 
@@ -288,7 +287,9 @@ export function scatterHome(seed) {
     const y = s.y0 + random() * s.ySpan;
     const tile = homeTile(x, y);
     if (tile === WATER || tile === SAND) continue;
-    if (touchesCampGround('tree', x, y)) continue;
+    // The scatter keeps off the bare camp ground; the clearing later uses
+    // the grown one, so nodes in the margin move out with the rest.
+    if (touchesCampGround('tree', x, y, 0)) continue;
     const p = { x, y };
     if (distance(p, beacon) < s.fromBeacon) continue;
     if (landmarks.some((l) => distance(p, l) < s.fromLandmark)) continue;
