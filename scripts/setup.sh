@@ -12,7 +12,7 @@ APT_PACKAGES=(
   # asset generator: pictures and sound
   libpng-dev libcairo2-dev libwebp-dev libmp3lame-dev libmpg123-dev
   # client: the browser for end-to-end tests
-  chromium
+  chromium fonts-wqy-microhei
 )
 # Node.js may come from another packaging that already bundles npm; ask for
 # Debian's only when the commands are absent.

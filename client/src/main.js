@@ -1,0 +1,44 @@
+// The game page's main script: reads the published tables, boots the shell
+// (art, state, view, input) and starts the frame loop that runs for the life
+// of the page.
+import * as JOURNEY from './journey.js';
+import { fresh } from './sim/state.js';
+import { installPort } from './sim/port.js';
+import { S } from './shell/context.js';
+import { actions } from './shell/actions.js';
+import { loadArt, lockTitle, refreshTitle } from './shell/boot.js';
+import { resetHero } from './shell/hero.js';
+import { attachScene, generateTerrain } from './shell/render.js';
+import { attachViewport, resize } from './shell/viewport.js';
+import { wireInput } from './shell/input.js';
+import { burst, float } from './shell/effects.js';
+import { frameLoop } from './shell/frame.js';
+
+// The island behind a first title card is always the same one.
+const DEMO_SEED = 24785;
+
+function boot() {
+  const canvas = document.getElementById('game');
+  lockTitle();
+  loadArt(
+    { base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION },
+    () => generateTerrain(),
+  );
+  document.getElementById('saveImport')?.addEventListener('change', (e) => actions.importSaveFile?.(e));
+  if (typeof JOURNEY.startFooter === 'function') {
+    JOURNEY.startFooter(document.getElementById('footerClock'), document.getElementById('footerQuote'));
+  }
+  S.G = actions.readSave?.() || fresh(DEMO_SEED);
+  installPort({ burst, float });
+  attachScene(canvas);
+  attachViewport(canvas);
+  wireInput(canvas);
+  resetHero();
+  generateTerrain();
+  refreshTitle();
+  actions.updateUI?.();
+  resize();
+  requestAnimationFrame(frameLoop.frame);
+}
+
+boot();

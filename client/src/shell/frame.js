@@ -1,0 +1,22 @@
+// The page's one frame loop, wired to the simulation, the effects, the
+// renderer, the minimap and whatever later rules install.
+import { S } from './context.js';
+import { createLoop } from './loop.js';
+import { actions } from './actions.js';
+import { stepEffects } from './effects.js';
+import { render } from './render.js';
+import { drawMap } from './map.js';
+
+export const frameLoop = createLoop({
+  update: (dt) => actions.update?.(dt),
+  sound: (dt) => actions.soundUpdate?.(dt),
+  effects: stepEffects,
+  render,
+  hideToast: () => document.getElementById('toast')?.classList.remove('show'),
+  ui: () => actions.updateUI?.(),
+  mini: () => drawMap(document.getElementById('mini')),
+  save: () => actions.save?.(),
+  started: () => S.started,
+  paused: () => S.paused,
+  request: (fn) => requestAnimationFrame(fn),
+});

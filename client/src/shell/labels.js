@@ -1,0 +1,58 @@
+// Shadowed world labels and the camp fence, drawn on the scene canvas.
+import { art } from './art.js';
+import { rect, nearest } from './draw.js';
+
+export const LABEL_FONT = '9px "PingFang SC", sans-serif';
+const LABEL_SHADOW = '#18332bdd';
+
+export function drawLabel(ctx, text, x, y, color) {
+  ctx.font = LABEL_FONT;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'alphabetic';
+  ctx.fillStyle = LABEL_SHADOW;
+  ctx.fillText(text, x + 1, y + 1);
+  ctx.fillStyle = color;
+  ctx.fillText(text, x, y);
+}
+
+// Plain small text, no shadow (the chests' caption).
+export function plainLabel(ctx, text, x, y, color) {
+  ctx.font = '9px sans-serif';
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'alphabetic';
+  ctx.fillStyle = color;
+  ctx.fillText(text, x, y);
+}
+
+const FENCE_PICTURE = 'landmark-fence';
+const FENCE_H = 21;
+
+// A segment { x1, y1, x2, y2 }: horizontal ones use the fence picture,
+// vertical ones are drawn as rails between two posts.
+export function drawCampFence(ctx, s) {
+  if (s.y1 === s.y2) {
+    const e = art.ART[FENCE_PICTURE];
+    if (!e || !art.artReady) return;
+    ctx.drawImage(
+      e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h,
+      nearest(s.x1 - 3), nearest(s.y1 - FENCE_H), nearest(s.x2 - s.x1 + 6), FENCE_H,
+    );
+    return;
+  }
+  const x = nearest(s.x1);
+  const y1 = nearest(Math.min(s.y1, s.y2));
+  const y2 = nearest(Math.max(s.y1, s.y2));
+  const len = y2 - y1;
+  rect(ctx, x - 5, y1 - 12, 11, len + 14, '#162a1c55');
+  for (const rx of [x - 3, x + 2]) {
+    rect(ctx, rx, y1 - 14, 3, len + 2, '#684125');
+    rect(ctx, rx, y1 - 14, 1, len + 2, '#bc8c3d');
+  }
+  for (const y of [y1, y2]) {
+    rect(ctx, x - 5, y - 20, 10, 21, '#55351f');
+    rect(ctx, x - 4, y - 19, 7, 18, '#a87330');
+    rect(ctx, x - 4, y - 20, 7, 3, '#dfb666');
+    rect(ctx, x - 3, y - 16, 2, 12, '#c59848');
+    rect(ctx, x + 3, y - 18, 2, 18, '#3f3020');
+  }
+}
