@@ -27,7 +27,7 @@ export const renderHooks = {
   canPlace: null, // (type, point) → allowed
 };
 
-const scene = { canvas: null, ctx: null, ground: null, glints: null, darkness: null, terrain: null, areaId: null };
+const scene = { canvas: null, ctx: null, ground: null, glints: null, darkness: null, terrain: null, areaId: null, paints: 0 };
 
 export function attachScene(canvas) {
   scene.canvas = canvas;
@@ -36,6 +36,11 @@ export function attachScene(canvas) {
 
 export function sceneContext() {
   return scene.ctx;
+}
+
+// How many times a ground has been painted on this page.
+export function groundPaints() {
+  return scene.paints;
 }
 
 export function sceneTerrain() {
@@ -63,6 +68,7 @@ export function paintGround(terrain, id = (S.G && S.G.area) || 'home') {
     paintAreaGround(canvas, terrain, art.terrainImages, area, (X && X.ports) || []);
   }
   scene.ground = canvas;
+  scene.paints++;
   scene.glints = glintMask(terrain);
   scene.terrain = terrain;
   scene.areaId = area.id;
