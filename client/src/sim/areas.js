@@ -7,7 +7,7 @@ import {
   relicPoint, prismPoint, ruinCachePoint,
 } from '../data/areas.js';
 import { animal, islandResidents, guardian } from '../data/animals.js';
-import { distance } from './geometry.js';
+import { distance, islandReach } from './geometry.js';
 import { rng } from './rng.js';
 
 function seaTile(x, y) {
@@ -25,12 +25,9 @@ function caveTile(x, y) {
 }
 
 function islandTile(id, x, y) {
-  const s = ISLAND_SHAPE;
-  const nx = (x - s.cx) / s.rx;
-  const ny = (y - s.cy) / s.ry;
-  const d = nx * nx + ny * ny + s.waveA * Math.sin(s.waveRowFreq * y) + s.waveA * Math.cos(s.waveColFreq * x);
+  const d = islandReach(ISLAND_SHAPE, x, y);
   if (d > 1) return WATER;
-  if (d > s.sandFrom) return SAND;
+  if (d > ISLAND_SHAPE.sandFrom) return SAND;
   if (id === 'tide') return Math.sin(tideFlats.colFreq * x + tideFlats.rowFreq * y) > tideFlats.above ? SAND : GRASS;
   if (id === 'ruins') return ruinsPaving.minCol < x && x < ruinsPaving.maxCol && y < ruinsPaving.maxRow ? ROCK : GRASS;
   return GRASS;

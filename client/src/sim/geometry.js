@@ -18,3 +18,11 @@ export function hash(x, y) {
   n ^= n >>> 13;
   return (Math.imul(n, 1274126177) >>> 0) / 4294967295;
 }
+
+// How far out a tile lies on an island drawn as an ellipse of tiles with a
+// wobbled shore: above 1 is sea.
+export function islandReach(shape, c, r) {
+  const nx = (c - shape.cx) / shape.rx;
+  const ny = (r - shape.cy) / shape.ry;
+  return nx * nx + ny * ny + shape.waveA * Math.sin(shape.waveRowFreq * r) + shape.waveA * Math.cos(shape.waveColFreq * c);
+}

@@ -9,7 +9,7 @@ import {
   defaultAmounts, DEFAULT_AMOUNT, scatter, guaranteedSupplies, mineOres,
   fishReferencePoints, FISH_AMOUNT, CAVE_ENTRY_ID,
 } from '../data/world.js';
-import { distance, distance2 } from './geometry.js';
+import { distance, distance2, islandReach } from './geometry.js';
 import { rng } from './rng.js';
 
 const WILD = new Set(wildCampTypes);
@@ -17,9 +17,7 @@ const WILD = new Set(wildCampTypes);
 export function homeTileAt(c, r) {
   if (c < 0 || c >= COLS || r < 0 || r >= ROWS) return WATER;
   const s = HOME_SHAPE;
-  const nx = (c - s.cx) / s.rx;
-  const ny = (r - s.cy) / s.ry;
-  const d = nx * nx + ny * ny + s.waveA * Math.sin(s.waveRowFreq * r) + s.waveA * Math.cos(s.waveColFreq * c);
+  const d = islandReach(s, c, r);
   if (d > 1) return WATER;
   if (d > s.sandFrom) return SAND;
   if (c > s.rock.minCol && r > s.rock.minRow && r < s.rock.maxRow) return ROCK;
