@@ -20,7 +20,7 @@ const PAGE = `<!doctype html><meta charset="utf-8"><title>saves</title>
 // where the game would show a dialog.
 const WIRING = `
 window.seen = { dialogs: [], confirm: null, labels: [] };
-const { createSaves, pageStorage, offerDownload, saveMessage, pickImportFile, watchImportInput, fresh } = SAVES;
+const { createSaves, pageStorage, offerDownload, saveMessage, pickImportFile, fresh } = SAVES;
 const session = { started: true, state: fresh(24785), deletePending: false, restartPending: false };
 window.session = session;
 window.saves = createSaves({
@@ -34,7 +34,7 @@ window.saves = createSaves({
   },
 });
 const input = document.getElementById('saveImport');
-if (input) watchImportInput(input, (f) => saves.transfer.importSaveFile(f));
+input?.addEventListener('change', (e) => saves.transfer.importSaveFile(e.target.files?.[0]));
 window.pick = () => pickImportFile(input);
 `;
 

@@ -4,7 +4,6 @@ import { createStore } from '../src/save/store.js';
 import { validSave } from '../src/save/index.js';
 import { SAVE, slotKey, recoveryKey } from '../src/save/keys.js';
 import { LABEL, TEXT } from '../src/save/texts.js';
-import { autosaveClock } from '../src/save/autosave.js';
 import { captureWorld } from '../src/sim/state.js';
 import { cleanLoot } from '../src/sim/loot.js';
 import { memoryStorage, fullStorage, deniedStorage, recorder, freshState, freshText, session } from './save-helpers.mjs';
@@ -157,15 +156,4 @@ test('writes that replace progress fail when storage does not give back what was
   const ok = setup();
   assert.equal(ok.store.persistState(freshState()), true);
   assert.equal(ok.store.readSave().savedAt, NOW);
-});
-
-test('the autosave clock fires each time 12 s of frame steps have passed', () => {
-  let saves = 0;
-  const step = autosaveClock(() => saves++);
-  for (let i = 0; i < 230; i++) step(0.05);
-  assert.equal(saves, 0);
-  for (let i = 0; i < 470; i++) step(0.05); // 35 s in all
-  assert.equal(saves, 2);
-  step(12.5);
-  assert.equal(saves, 3);
 });

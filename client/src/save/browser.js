@@ -39,11 +39,6 @@ export function pickImportFile(input) {
   input.click();
 }
 
-// Hands the chosen file (or undefined) to `onFile` whenever the picker changes.
-export function watchImportInput(input, onFile) {
-  input.addEventListener('change', () => onFile(input.files?.[0]));
-}
-
 // A result line in the named status element when it is on screen; otherwise a
 // small dialog through `openDialog({ title, text, close })`.
 export function saveMessage(text, statusId, openDialog, doc = globalThis.document) {
