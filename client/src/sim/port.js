@@ -12,6 +12,9 @@ const defaults = {
   updateUI: quiet,
   burst: quiet,
   float: quiet,
+  heroAction: quiet, // (name, seconds, thing): a one-shot pose of the hero
+  animate: quiet, // (dt, movement) → the hero clock's { dir, facing }
+  clearInput: quiet, // drop held keys, the stick and the walk target
 };
 
 export const port = { ...defaults };
