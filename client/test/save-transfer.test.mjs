@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { createSaves, validSave, savedSummary, savedStamp, saveTime } from '../src/save/index.js';
 import { SAVE, slotKey, recoveryKey } from '../src/save/keys.js';
 import { TEXT, LOAD_TEXT, IMPORT_DIALOG } from '../src/save/texts.js';
+import { generateTerrain, terrainMap } from '../src/sim/terrain.js';
 import { memoryStorage, fullStorage, recorder, freshState, freshText, session } from './save-helpers.mjs';
 
 const NOW = 1_765_900_000_000;
@@ -37,6 +38,16 @@ test('export of a readable state: envelope, day in the name, JSON type, status l
     assert.ok(validSave(body));
     assert.deepEqual(rec.of('message'), [[TEXT.exportedState, statusId]]);
   }
+});
+
+test('exporting or reading saves in the middle of a run leaves the terrain of the current area alone', () => {
+  const live = freshState();
+  live.area = 'cave';
+  const { transfer, store } = setup({ live, storage: memoryStorage({ [SAVE]: freshText() }) });
+  const cave = generateTerrain('cave');
+  assert.equal(transfer.exportSave(), true);
+  assert.ok(store.readSave());
+  assert.equal(terrainMap(), cave);
 });
 
 test('export of unreadable text hands it over unchanged as a raw text file', () => {
