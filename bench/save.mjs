@@ -5,44 +5,19 @@
 // usage: node bench/save.mjs [runs]
 import { performance } from 'node:perf_hooks';
 import { loadavg } from 'node:os';
-import { fresh, captureWorld } from '../client/src/sim/state.js';
-import { makeWorld } from '../client/src/sim/areas.js';
+import { captureWorld } from '../client/src/sim/state.js';
 import { cleanLoot } from '../client/src/sim/loot.js';
-import { areas } from '../client/src/data/areas.js';
-import { COLS, ROWS } from '../client/src/data/world.js';
-import { shelterTypes } from '../client/src/data/shelters.js';
 import { createStore } from '../client/src/save/store.js';
 import { validSave, SAVE } from '../client/src/save/index.js';
+import { lateGame } from './late-game.mjs';
 
 const RUNS = Number(process.argv[2] ?? 200);
 const TARGET_MS = 5;
 
-function lateGame() {
-  const G = fresh(24785);
-  G.time = 240 * 30 + 100;
-  G.worldTime = G.time * 1.8;
-  const explored = Array(COLS * ROWS).fill(1);
-  for (const { id } of areas) {
-    if (!G.worlds[id]) G.worlds[id] = makeWorld(id, G.seed);
-    G.worlds[id].seen = explored.slice();
-    G.progress[id] = true;
-  }
-  G.seen = G.worlds.home.seen;
-  const types = Object.keys(shelterTypes);
-  G.shelters = Array.from({ length: 100 }, (_, i) => ({
-    id: `s-${1765900000000 + i}-${i}`, type: types[i % types.length], area: areas[i % areas.length].id,
-    x: 200 + (i % 10) * 160, y: 200 + Math.floor(i / 10) * 120, hp: 100, fuel: 300,
-    stock: { wood: 40, stone: 20, meat: 6, berry: 12 }, ages: { meat: 30, berry: 80 }, dry: null,
-  }));
-  for (const k of Object.keys(G.bag)) G.bag[k] = 50;
-  for (const k of Object.keys(G.storage)) G.storage[k] = 900;
-  return G;
-}
-
 function stats(samples) {
   const s = [...samples].sort((a, b) => a - b);
   const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
-  return { median: at(0.5), p95: at(0.95), max: s[s.length - 1] };
+  return { min: s[0], median: at(0.5), p95: at(0.95), max: s[s.length - 1] };
 }
 
 // Wall time, and the process's CPU time, which other work on a shared
@@ -72,8 +47,8 @@ const reading = time(Math.min(RUNS, 50), store.readSave);
 
 const bytes = Buffer.byteLength(map.get(SAVE));
 const entities = Object.values(G.worlds).reduce((n, w) => n + w.entities.length, 0);
-const fmt = ({ wall, cpu }) => `median ${wall.median.toFixed(3)} ms (cpu ${cpu.median.toFixed(3)}), p95 ${wall.p95.toFixed(3)} ms (cpu ${cpu.p95.toFixed(3)}), max ${wall.max.toFixed(3)} ms`;
+const fmt = ({ wall, cpu }) => `min ${wall.min.toFixed(3)} ms, median ${wall.median.toFixed(3)} ms (cpu ${cpu.median.toFixed(3)}), p95 ${wall.p95.toFixed(3)} ms (cpu ${cpu.p95.toFixed(3)}), max ${wall.max.toFixed(3)} ms`;
 console.log(`load average ${loadavg()[0].toFixed(2)} (other work on this machine inflates the figures)`);
 console.log(`late-game state: ${Object.keys(G.worlds).length} worlds, ${entities} entities, ${G.shelters.length} shelters, ${(bytes / 1024).toFixed(0)} KiB saved`);
-console.log(`save():     ${fmt(saving)}  (target median under ${TARGET_MS} ms: ${saving.wall.median < TARGET_MS ? 'met' : 'missed'})`);
+console.log(`save():     ${fmt(saving)}  (target under ${TARGET_MS} ms: median CPU ${saving.cpu.median < TARGET_MS ? 'under' : 'OVER'}, median wall ${saving.wall.median < TARGET_MS ? 'under' : 'over'})`);
 console.log(`readSave(): ${fmt(reading)}  (page start and the save manager; no target)`);

@@ -41,6 +41,21 @@ test('save writes the live state with its current area stored back, expired loot
   assert.equal(store.label, LABEL.saved);
 });
 
+test('stored text is plain ASCII and reads back as the same record, Chinese names included', () => {
+  const { store, storage, sess } = setup({ live: freshState() });
+  sess.state.worlds.sea = { entities: [{ id: 'sea-0', type: 'port', x: 450, y: 1300, amount: 1, max: 1, ready: 0, dest: 'pine', name: '松风岛' }], enemies: [], traps: [], seen: [] };
+  sess.state.journey.note = 'a\\u677e \u2028 😀';
+  assert.equal(store.save(), true);
+  const text = storage.getItem(SAVE);
+  assert.match(text, /^[\x20-\x7e]*$/);
+  assert.deepEqual(JSON.parse(text), JSON.parse(JSON.stringify(sess.state)));
+
+  const raw = '坏了{"seed":';
+  assert.equal(store.storeRecovery(raw, 'load'), true);
+  assert.match(storage.getItem(recoveryKey('load')), /^[\x20-\x7e]*$/);
+  assert.equal(store.recoveryRaw('load'), raw);
+});
+
 test('save writes nothing outside a run, without a state, or while the automatic save awaits deletion', () => {
   for (const more of [{ started: false }, { state: null }, { deletePending: true }]) {
     const { store, storage, rec } = setup({ storage: memoryStorage({ [SAVE]: UNREADABLE }), live: freshState(), more });

@@ -13,6 +13,15 @@ export const RECOVERY_VERSION = 1;
 
 const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
+// JSON with every character outside ASCII written as a \u escape. The few
+// Chinese names in a state would otherwise make the whole text two bytes a
+// character, and browsers copy and store it at that width on every save.
+const WIDE = /[\u0080-\uffff]/g;
+const escapeWide = (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`;
+export function storedJSON(value) {
+  return JSON.stringify(value).replace(WIDE, escapeWide);
+}
+
 // The text inside a recovery envelope, or null when the envelope does not count.
 export function envelopeData(text) {
   try {
@@ -84,7 +93,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     const G = session.started ? session.state : null;
     if (!G) return null;
     world.captureWorld(G);
-    return JSON.stringify(G);
+    return storedJSON(G);
   }
 
   // Slots newest first by their save time (unreadable ones count as 0; ties
@@ -115,7 +124,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
 
   function storeRecovery(raw, kind) {
     if (raw === null || raw === undefined) return true;
-    const envelope = JSON.stringify({
+    const envelope = storedJSON({
       format: RECOVERY_FORMAT,
       version: RECOVERY_VERSION,
       reason: recoveryKind(kind),
@@ -128,7 +137,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   function persistState(state) {
     try {
       state.savedAt = now();
-      return writeChecked(SAVE, JSON.stringify(state));
+      return writeChecked(SAVE, storedJSON(state));
     } catch {
       return false;
     }
@@ -142,7 +151,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
       world.cleanLoot(G);
       world.captureWorld(G);
       G.savedAt = now();
-      const text = JSON.stringify(G);
+      const text = storedJSON(G);
       storage.setItem(SAVE, text);
       setLabel(LABEL.saved);
       return text;
