@@ -167,6 +167,14 @@ test('the camp fire burns 1 per second, 1.3 in the rain, 1 with the raincoat, an
   }
   const out = run(state({ build: { fire: true }, fuel: 0.5 }), 1);
   assert.equal(out.fuel, 0);
+  // Warmth is taken before the fire burns: the step that burns the last
+  // fuel still warms, the next one does not.
+  const last = state({ time: NIGHT, build: { fire: true }, fuel: 0.03, torch: 9, p: { ...START, temp: 50 } });
+  update(last, DT, input());
+  close(last.p.temp, 50 + 2 * DT, 1e-9);
+  assert.equal(last.fuel, 0);
+  update(last, DT, input());
+  close(last.p.temp, 50 + 2 * DT - 0.13 * DT, 1e-9);
 });
 
 test('starvation: 0.8 health a second, a full hero lasts 125 seconds, then falls', () => {
