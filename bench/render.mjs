@@ -2,8 +2,9 @@
 // the demonstration island at noon, and at night in the rain with the camp
 // fire and a torch lit. Prints median and 99th percentile against targets.
 // usage: node bench/render.mjs [frames]   (needs a built tree in build/game)
+// Screenshots of both scenes go to build/review/shell for a look.
 import { createServer } from 'node:http';
-import { readFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, existsSync, mkdtempSync, rmSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname, extname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +12,8 @@ import { build } from '../client/node_modules/esbuild/lib/main.js';
 import { chromium } from '../client/node_modules/playwright-core/index.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
-const tree = join(root, 'build', 'game');
+const tree = process.env.CONCH_TREE || join(root, 'build', 'game');
+const review = join(root, 'build', 'review', 'shell');
 const FRAMES = Number(process.argv[2]) || 600;
 const TARGET = { median: 2, p99: 5 };
 
@@ -44,6 +46,12 @@ function stats(list) {
   const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
   return { median: at(0.5), p99: at(0.99), max: s[s.length - 1] };
 }
+
+window.showScene = async (name) => {
+  while (!art.artReady) await new Promise((r) => setTimeout(r, 20));
+  SCENES[name](S.G);
+  render();
+};
 
 window.runBench = async (frames) => {
   while (!art.artReady) await new Promise((r) => setTimeout(r, 20));
@@ -107,6 +115,11 @@ async function main() {
   try {
     const tab = context.pages()[0] || (await context.newPage());
     await tab.goto(`http://127.0.0.1:${server.address().port}/`);
+    mkdirSync(review, { recursive: true });
+    for (const name of ['noon', 'night, rain']) {
+      await tab.evaluate((n) => window.showScene(n), name);
+      await tab.screenshot({ path: join(review, `render-${name.replace(/\W+/g, '-')}.png`) });
+    }
     const r = await tab.evaluate((n) => window.runBench(n), FRAMES);
     const f = (v) => v.toFixed(3).padStart(7);
     console.log(`render() at 1280 × 720, zoom 1.75 → view ${r.view.w} × ${r.view.h}, ${FRAMES} frames per scene`);

@@ -15,14 +15,20 @@ export function rect(ctx, x, y, w, h, color) {
 export function drawAsset(ctx, key, x, y, flip = false, scale = 1) {
   const e = art.ART[key];
   if (!e || !art.artReady) return false;
+  const img = e.extra ? art.extraAtlas : art.atlas;
+  const left = nearest((-e.w * scale) / 2);
+  const top = nearest(-e.h * scale);
+  const w = nearest(e.w * scale);
+  const h = nearest(e.h * scale);
+  if (!flip) {
+    // Unmirrored sprites need no transform of their own.
+    ctx.drawImage(img, e.x, e.y, e.w, e.h, nearest(x) + left, nearest(y) + top, w, h);
+    return true;
+  }
   ctx.save();
   ctx.translate(nearest(x), nearest(y));
-  if (flip) ctx.scale(-1, 1);
-  ctx.drawImage(
-    e.extra ? art.extraAtlas : art.atlas,
-    e.x, e.y, e.w, e.h,
-    nearest((-e.w * scale) / 2), nearest(-e.h * scale), nearest(e.w * scale), nearest(e.h * scale),
-  );
+  ctx.scale(-1, 1);
+  ctx.drawImage(img, e.x, e.y, e.w, e.h, left, top, w, h);
   ctx.restore();
   return true;
 }
