@@ -40,6 +40,9 @@ const SCENES = {
   noon: (G) => { G.time = 120; G.fuel = 0; G.torch = 0; },
   'night, rain': (G) => { G.time = 5 * 240 + 0.8 * 240; G.build.fire = true; G.fuel = 200; G.torch = 200; },
 };
+// The same night with the hero walking a pixel a frame, so nothing can be reused.
+const WALK = { 'night, rain, walking': true };
+SCENES['night, rain, walking'] = SCENES['night, rain'];
 
 function stats(list) {
   const s = [...list].sort((a, b) => a - b);
@@ -61,8 +64,10 @@ window.runBench = async (frames) => {
     set(S.G);
     const submit = [];
     const flushed = [];
+    const start = { x: S.G.p.x, y: S.G.p.y };
     for (let i = 0; i < frames + 30; i++) {
       await new Promise((r) => requestAnimationFrame(r));
+      if (WALK[name]) S.G.p.x = start.x - 150 + (i % 300);
       const t0 = performance.now();
       render();
       const t1 = performance.now();
@@ -70,6 +75,8 @@ window.runBench = async (frames) => {
       const t2 = performance.now();
       if (i >= 30) { submit.push(t1 - t0); flushed.push(t2 - t0); }
     }
+    S.G.p.x = start.x;
+    S.G.p.y = start.y;
     out[name] = { submit: stats(submit), flushed: stats(flushed) };
   }
   out.paintsAfter = groundPaints();
@@ -123,12 +130,12 @@ async function main() {
     const r = await tab.evaluate((n) => window.runBench(n), FRAMES);
     const f = (v) => v.toFixed(3).padStart(7);
     console.log(`render() at 1280 × 720, zoom 1.75 → view ${r.view.w} × ${r.view.h}, ${FRAMES} frames per scene`);
-    console.log('scene          measure        median      p99      max   target median / p99');
-    for (const name of ['noon', 'night, rain']) {
+    console.log('scene                  measure        median      p99      max   target median / p99');
+    for (const name of ['noon', 'night, rain', 'night, rain, walking']) {
       for (const kind of ['submit', 'flushed']) {
         const s = r[name][kind];
         const ok = s.median < TARGET.median && s.p99 < TARGET.p99 ? 'met' : 'MISSED';
-        console.log(`${name.padEnd(14)} ${kind.padEnd(10)} ${f(s.median)} ms ${f(s.p99)} ms ${f(s.max)} ms   < ${TARGET.median} / < ${TARGET.p99} ms: ${ok}`);
+        console.log(`${name.padEnd(22)} ${kind.padEnd(10)} ${f(s.median)} ms ${f(s.p99)} ms ${f(s.max)} ms   < ${TARGET.median} / < ${TARGET.p99} ms: ${ok}`);
       }
     }
     console.log(`ground paints: ${r.paintsBefore} before the frames, ${r.paintsAfter} after (frames repaint nothing)`);

@@ -404,33 +404,65 @@ const LIGHT = {
   beacon: { lift: 40, r: 110, s: 0.9 },
 };
 
-function drawDarkness(ctx, d) {
+// Pools of this frame as flat (x, y, r, s) quadruples in view coordinates.
+const pools = [];
+let poolCount = 0;
+function pool4(x, y, r, s) {
+  pools[poolCount++] = x;
+  pools[poolCount++] = y;
+  pools[poolCount++] = r;
+  pools[poolCount++] = s;
+}
+
+// What the darkness canvas last held, so a still scene reuses it as it is.
+const lastDark = { d: -1, w: 0, h: 0, pools: [], count: 0 };
+
+function sameDarkness(d, w, h) {
+  if (lastDark.d !== d || lastDark.w !== w || lastDark.h !== h || lastDark.count !== poolCount) return false;
+  for (let i = 0; i < poolCount; i++) if (lastDark.pools[i] !== pools[i]) return false;
+  return true;
+}
+
+function collectPools() {
   const G = S.G;
-  const { view, cam } = S;
+  const cx = Math.floor(S.cam.x);
+  const cy = Math.floor(S.cam.y);
+  const cave = currentArea().kind === 'cave';
+  const home = G.area === 'home' || !G.area;
+  const h = LIGHT.hero;
+  poolCount = 0;
+  pool4(G.p.x - cx, G.p.y - h.lift - cy, G.torch > 0 || cave ? h.torch : h.bare, h.s);
+  if (home && G.fuel > 0) pool4(camp.x - cx, camp.y - LIGHT.fire.lift - cy, LIGHT.fire.r, LIGHT.fire.s);
+  for (const s of G.shelters || []) {
+    if (s.area === G.area && s.hp > 0 && s.fuel > 0) pool4(s.x - cx, s.y - LIGHT.shelter.lift - cy, LIGHT.shelter.r, LIGHT.shelter.s);
+  }
+  if (home && G.repaired) pool4(beacon.x - cx, beacon.y - LIGHT.beacon.lift - cy, LIGHT.beacon.r, LIGHT.beacon.s);
+}
+
+function drawDarkness(ctx, d) {
+  const { view } = S;
   if (!scene.darkness) scene.darkness = makeCanvas(view.w, view.h);
   const dk = scene.darkness;
-  if (dk.width !== view.w || dk.height !== view.h) {
-    dk.width = view.w;
-    dk.height = view.h;
+  collectPools();
+  if (!sameDarkness(d, view.w, view.h)) {
+    if (dk.width !== view.w || dk.height !== view.h) {
+      dk.width = view.w;
+      dk.height = view.h;
+    }
+    const c = dk.getContext('2d');
+    c.globalCompositeOperation = 'source-over';
+    c.clearRect(0, 0, view.w, view.h);
+    c.fillStyle = `rgba(7,23,33,${d})`;
+    c.fillRect(0, 0, view.w, view.h);
+    c.globalCompositeOperation = 'destination-out';
+    for (let i = 0; i < poolCount; i += 4) cutPool(c, pools[i], pools[i + 1], pools[i + 2], pools[i + 3]);
+    c.globalCompositeOperation = 'source-over';
+    lastDark.d = d;
+    lastDark.w = view.w;
+    lastDark.h = view.h;
+    lastDark.count = poolCount;
+    for (let i = 0; i < poolCount; i++) lastDark.pools[i] = pools[i];
   }
-  const c = dk.getContext('2d');
-  c.globalCompositeOperation = 'source-over';
-  c.clearRect(0, 0, view.w, view.h);
-  c.fillStyle = `rgba(7,23,33,${d})`;
-  c.fillRect(0, 0, view.w, view.h);
-  c.globalCompositeOperation = 'destination-out';
-  const cx = Math.floor(cam.x);
-  const cy = Math.floor(cam.y);
-  const cave = currentArea().kind === 'cave';
-  const h = LIGHT.hero;
-  cutPool(c, G.p.x - cx, G.p.y - h.lift - cy, G.torch > 0 || cave ? h.torch : h.bare, h.s);
-  const home = G.area === 'home' || !G.area;
-  if (home && G.fuel > 0) cutPool(c, camp.x - cx, camp.y - LIGHT.fire.lift - cy, LIGHT.fire.r, LIGHT.fire.s);
-  for (const s of G.shelters || []) {
-    if (s.area === G.area && s.hp > 0 && s.fuel > 0) cutPool(c, s.x - cx, s.y - LIGHT.shelter.lift - cy, LIGHT.shelter.r, LIGHT.shelter.s);
-  }
-  if (home && G.repaired) cutPool(c, beacon.x - cx, beacon.y - LIGHT.beacon.lift - cy, LIGHT.beacon.r, LIGHT.beacon.s);
-  c.globalCompositeOperation = 'source-over';
   ctx.drawImage(dk, 0, 0);
 }
 
