@@ -34,10 +34,11 @@ void addModes(Signal& s, double rate, double at, const std::vector<Mode>& modes,
     double k = std::exp(-6.907755 / (m.decay * rate));
     std::complex<double> rot = std::polar(k, kTau * m.freq / rate);
     std::complex<double> z(m.amp, 0.0);  // sine phase: starts at rest
-    for (size_t i = start; i < n; ++i) {
+    // Past its 60 dB decay a mode is inaudible; stopping there saves most of the work.
+    size_t end = std::min(n, start + static_cast<size_t>(m.decay * rate));
+    for (size_t i = start; i < end; ++i) {
       s[i] += static_cast<float>(z.imag());
       z *= rot;
-      if (std::abs(z.imag()) < 1e-6 && std::abs(z.real()) < 1e-6) break;
     }
   }
 }

@@ -19,7 +19,7 @@ std::string encodeMp3(const Signal& left, const Signal& right, int rate, int kbp
   lame_set_mode(gf.get(), stereo ? JOINT_STEREO : MONO);
   lame_set_brate(gf.get(), kbps);
   lame_set_VBR(gf.get(), vbr_off);
-  lame_set_quality(gf.get(), 3);
+  lame_set_quality(gf.get(), 5);
   lame_set_bWriteVbrTag(gf.get(), 1);  // the info frame carries delay and padding
   lame_set_write_id3tag_automatic(gf.get(), 0);
   if (lame_init_params(gf.get()) < 0) throw std::runtime_error("lame_init_params failed");

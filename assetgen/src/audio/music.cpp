@@ -97,7 +97,7 @@ class Stereo {
 Signal pluck(double f, double velocity, Rng& rng) {
   double ring = std::clamp(2.6 - (f - 200) / 400, 0.9, 2.6);
   std::vector<Mode> modes;
-  for (int n = 1; n <= 14; ++n) {
+  for (int n = 1; n <= 10; ++n) {
     double freq = f * n * (1 + 0.0004 * n * n);
     double amp = velocity * std::fabs(std::sin(n * M_PI * 0.18)) / std::pow(n, 1.25);
     modes.push_back({freq, amp, ring / (1 + 0.4 * (n - 1))});
@@ -138,8 +138,7 @@ Signal pad(double f, double seconds, double detuneCents) {
   double ff = f * std::exp2(detuneCents / 1200.0);
   std::vector<std::complex<double>> rot, z;
   std::vector<double> amps;
-  for (int n = 1; n <= 6; ++n) {
-    if (ff * n > 6000) break;
+  for (int n = 1; n <= 4; ++n) {
     rot.push_back(std::polar(1.0, kTau * ff * n / MR));
     z.push_back(std::polar(1.0, n * 0.7));
     amps.push_back(1.0 / std::pow(n, 1.6));
