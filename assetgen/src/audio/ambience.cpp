@@ -65,9 +65,9 @@ Signal waves(size_t n) {
   Signal s = continuous(n, framesFor(1.0), [&](size_t i, double t) {
     double w = swell(t);
     if (i % 32 == 0) washLp.set(Biquad::LowPass, 500 + 3800 * std::min(1.0, w), 0.6, R);
-    double rumble = rumbleLp.process(brown.next(r)) * (0.9 + 0.9 * w);
-    double wash = washLp.process(pink.next(r)) * (0.08 + 0.9 * w);
-    double fizz = fizzHp.process(r.bipolar()) * 0.12 * w * w;
+    double rumble = rumbleLp.process(brown.next(r)) * (0.35 + 1.1 * w);
+    double wash = washLp.process(pink.next(r)) * (0.03 + 1.3 * w * w);
+    double fizz = fizzHp.process(r.bipolar()) * 0.2 * w * w;
     return rumble + wash + fizz;
   });
   // Foam bubbles popping in the wash.
@@ -114,12 +114,12 @@ Signal rain(size_t n) {
     return lp.process(hp.process(pink.next(r))) * 0.5 * swell;
   });
   // Countless fine drops, some on leaves and puddles, a few heavy drips.
-  for (double at = 0; at < loop; at += r.exponential(140))
+  for (double at = r.exponential(140); at < loop; at += r.exponential(140))
     mix(s, burstGrain(r, 0.06 * std::pow(r.uniform(), 2.0) + 0.01, r.range(0.001, 0.004), r.range(2000, 8000), 0.9),
         R, at, 1.0, true);
-  for (double at = 0; at < loop; at += r.exponential(5))
+  for (double at = r.exponential(5); at < loop; at += r.exponential(5))
     mix(s, modeGrain(0.06, {{r.range(1400, 3200), r.range(0.02, 0.06), 0.03}}), R, at, 1.0, true);
-  for (double at = 0; at < loop; at += r.exponential(1.2))
+  for (double at = r.exponential(1.2); at < loop; at += r.exponential(1.2))
     mix(s, burstGrain(r, r.range(0.1, 0.2), 0.012, r.range(700, 1400), 0.8), R, at, 1.0, true);
   return s;
 }
@@ -191,15 +191,20 @@ Signal fire(size_t n) {
   hiss.set(Biquad::BandPass, 3200, 0.6, R);
   Signal s = continuous(n, framesFor(0.4), [&](size_t, double t) {
     double flicker = 1.0 + periodic(t, loop, {{2, 0.12, 0.4}, {5, 0.08, 1.1}, {11, 0.05, 2.9}});
-    return roar.process(brown.next(r)) * 0.9 * flicker + hiss.process(r.bipolar()) * 0.04;
+    return roar.process(brown.next(r)) * 0.3 * flicker + hiss.process(r.bipolar()) * 0.03;
   });
-  // Crackles: sharp clicks of very uneven strength, and a few wet pops.
-  for (double at = 0; at < loop; at += r.exponential(30)) {
-    double amp = std::min(0.8, 0.04 * std::pow(1.0 / (1.0 - r.uniform() * 0.999), 0.7));
-    mix(s, burstGrain(r, amp, r.range(0.0006, 0.003), r.range(2000, 7000), 0.7), R, at, 1.0, true);
+  // Crackles: sharp clicks of very uneven strength, some in quick bursts as a
+  // log splits, and a few wet pops.
+  for (double at = r.exponential(24); at < loop; at += r.exponential(24)) {
+    int burst = r.uniform() < 0.15 ? 3 + static_cast<int>(r.range(0, 4)) : 1;
+    for (int k = 0; k < burst; ++k) {
+      double amp = std::min(1.5, 0.12 * std::pow(1.0 / (1.0 - r.uniform() * 0.999), 0.75));
+      mix(s, burstGrain(r, amp, r.range(0.0005, 0.0025), r.range(1800, 6500), 0.7), R, at + k * r.range(0.008, 0.03),
+          1.0, true);
+    }
   }
-  for (double at = 0; at < loop; at += r.exponential(2.2)) {
-    mix(s, burstGrain(r, r.range(0.3, 0.6), r.range(0.008, 0.02), r.range(700, 1500), 1.2), R, at, 1.0, true);
+  for (double at = r.exponential(2.0); at < loop; at += r.exponential(2.0)) {
+    mix(s, burstGrain(r, r.range(0.8, 1.4), r.range(0.006, 0.015), r.range(700, 1500), 1.2), R, at, 1.0, true);
   }
   return s;
 }

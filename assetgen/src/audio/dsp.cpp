@@ -164,20 +164,26 @@ void fft(std::vector<std::complex<double>>& a) {
 }
 }  // namespace
 
+std::vector<double> magnitudeSpectrum(const Signal& s, size_t start, size_t n) {
+  std::vector<std::complex<double>> a(n);
+  for (size_t i = 0; i < n; ++i) {
+    double w = 0.5 - 0.5 * std::cos(kTau * i / (n - 1));
+    a[i] = start + i < s.size() ? s[start + i] * w : 0.0;
+  }
+  fft(a);
+  std::vector<double> m(n / 2);
+  for (size_t k = 0; k < n / 2; ++k) m[k] = std::abs(a[k]);
+  return m;
+}
+
 double centroid(const Signal& s, double rate) {
   const size_t n = 1024;
   double weighted = 0, total = 0;
   for (size_t start = 0; start + n <= std::max(s.size(), n); start += n / 2) {
-    std::vector<std::complex<double>> a(n);
-    for (size_t i = 0; i < n; ++i) {
-      double w = 0.5 - 0.5 * std::cos(kTau * i / (n - 1));
-      a[i] = start + i < s.size() ? s[start + i] * w : 0.0;
-    }
-    fft(a);
+    std::vector<double> m = magnitudeSpectrum(s, start, n);
     for (size_t k = 1; k < n / 2; ++k) {
-      double m = std::abs(a[k]);
-      weighted += m * k * rate / n;
-      total += m;
+      weighted += m[k] * k * rate / n;
+      total += m[k];
     }
   }
   return total > 0 ? weighted / total : 0.0;

@@ -135,5 +135,7 @@ void fadeEdges(Signal& s, double rate, double in, double out);
 void crossfadeLoop(Signal& s, size_t length);
 
 double centroid(const Signal& s, double rate);  // spectral centroid in Hz
+// Hann-windowed magnitudes of `n` samples from `start` (n a power of two; zero-padded).
+std::vector<double> magnitudeSpectrum(const Signal& s, size_t start, size_t n);
 
 }  // namespace assetgen::audio

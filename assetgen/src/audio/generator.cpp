@@ -3,12 +3,14 @@
 // listening page for review.
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "art/kit.hpp"
 #include "audio/catalogue.hpp"
 #include "audio/mp3.hpp"
 #include "common/registry.hpp"
@@ -66,11 +68,47 @@ std::vector<std::string> sourcesOf(const std::vector<std::string>& recipe) {
   return out;
 }
 
-Delivered deliver(const fs::path& root, const std::string& file, const Signal& s, const std::string& event,
+// A picture of the sound for the listening page: time across, log frequency
+// up (50 Hz to the top of the band), level as colour.
+void writeSpectrogram(const fs::path& path, const Signal& s, double rate) {
+  const size_t n = 1024;
+  const int height = 120;
+  const double seconds = s.size() / rate;
+  const int width = static_cast<int>(std::clamp(seconds * 240, 160.0, 720.0));
+  std::vector<std::vector<double>> cols;
+  double top = 1e-12;
+  for (int x = 0; x < width; ++x) {
+    size_t start = static_cast<size_t>(double(x) / width * s.size());
+    start = start > n / 2 ? start - n / 2 : 0;
+    cols.push_back(magnitudeSpectrum(s, start, n));
+    for (double m : cols.back()) top = std::max(top, m);
+  }
+  art::Image img;
+  img.w = width;
+  img.h = height;
+  img.rgba.assign(size_t(width) * height * 4, 255);
+  const double lo = std::log(50.0), hi = std::log(rate / 2);
+  for (int y = 0; y < height; ++y) {
+    double f = std::exp(lo + (hi - lo) * (height - 1 - y) / (height - 1));
+    size_t bin = std::min(n / 2 - 1, static_cast<size_t>(f * n / rate + 0.5));
+    for (int x = 0; x < width; ++x) {
+      double db = 20 * std::log10(std::max(cols[x][bin], 1e-12) / top);
+      double v = std::clamp(1 + db / 80, 0.0, 1.0);
+      auto* px = &img.rgba[(size_t(y) * width + x) * 4];
+      px[0] = static_cast<uint8_t>(255 * std::pow(v, 0.8));
+      px[1] = static_cast<uint8_t>(255 * std::pow(v, 1.8));
+      px[2] = static_cast<uint8_t>(80 + 100 * v * (1 - v));
+    }
+  }
+  art::writePngRgba(path, img);
+}
+
+Delivered deliver(const fs::path& root, const fs::path& review, const std::string& file, const Signal& s, const std::string& event,
                   const std::string& kind, const std::vector<std::string>& recipe, double seconds, int kbps,
                   const std::string& label) {
   std::string bytes = encodeMp3(s, {}, kRate, kbps);
   writeFile(root / file, bytes);
+  writeSpectrogram(review / "spectra" / (fs::path(file).stem().string() + ".png"), s, kRate);
   return {file, event, kind, sourcesOf(recipe), seconds, sha256Hex(bytes), bytes.size(), label};
 }
 
@@ -210,21 +248,21 @@ std::string listeningPage(const std::vector<Delivered>& files, const fs::path& s
                           double musicSeconds) {
   std::ostringstream o;
   auto row = [&](const std::string& file, const std::string& event, const std::string& label, double seconds,
-                 size_t bytes, const std::string& recipe) {
+                 size_t bytes, const std::string& recipe, const std::string& image) {
     o << "<tr><td>" << escapeHtml(event) << "</td><td>" << escapeHtml(label) << "</td><td>" << seconds
       << " s</td><td>" << bytes / 1024.0 << " KiB</td><td><audio controls preload=\"none\" src=\""
-      << escapeHtml((servedRoot / file).generic_string()) << "\"></audio></td><td>" << escapeHtml(recipe)
-      << "</td></tr>\n";
+      << escapeHtml((servedRoot / file).generic_string()) << "\"></audio><br><img alt=\"\" src=\"spectra/"
+      << escapeHtml(image) << ".png\"></td><td>" << escapeHtml(recipe) << "</td></tr>\n";
   };
   o << "<!doctype html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>Sounds · CONCH COVE</title>"
        "<style>body{font:14px system-ui,sans-serif;margin:20px}td{padding:4px 8px;border-bottom:1px solid #ddd}"
-       "audio{height:28px}</style></head><body>\n<h1>Sounds</h1>\n<table>\n"
+       "audio{height:28px}img{display:block;margin-top:4px}</style></head><body>\n<h1>Sounds</h1>\n<table>\n"
        "<tr><th>event</th><th>what</th><th>length</th><th>size</th><th>listen</th><th>recipe</th></tr>\n";
-  row(kMusicFile, "music", kMusicTitle, musicSeconds, musicBytes, join(kMusicRecipe, ", "));
+  row(kMusicFile, "music", kMusicTitle, musicSeconds, musicBytes, join(kMusicRecipe, ", "), "music");
   for (auto& d : files) {
     std::string recipe;
     for (auto& s : d.sources) recipe += (recipe.empty() ? "" : ", ") + s.substr(s.find(": ") + 2);
-    row(d.file, d.event, d.label, d.seconds, d.bytes, recipe);
+    row(d.file, d.event, d.label, d.seconds, d.bytes, recipe, fs::path(d.file).stem().string());
   }
   o << "</table>\n</body></html>\n";
   return o.str();
@@ -239,7 +277,7 @@ void run(const Paths& paths) {
       fadeEdges(s, kRate, kFadeIn, kFadeOut);
       normalise(s, kRate, row.level, kCeilingDb);
       std::string file = "assets/audio/fx-" + row.name + "-" + std::to_string(v + 1) + ".mp3";
-      files.push_back(deliver(paths.out, file, s, row.name, "effect", row.recipe, row.seconds[v], kEffectKbps,
+      files.push_back(deliver(paths.out, paths.review, file, s, row.name, "effect", row.recipe, row.seconds[v], kEffectKbps,
                               row.event));
     }
   }
@@ -248,12 +286,13 @@ void run(const Paths& paths) {
     highPass(s, kRate, kHighPass, true);
     normalise(s, kRate, bed.level, kCeilingDb);
     std::string file = "assets/audio/amb-" + bed.name + "-1.mp3";
-    files.push_back(deliver(paths.out, file, s, bed.name, "ambience", bed.recipe, bed.seconds, kBedKbps, bed.event));
+    files.push_back(deliver(paths.out, paths.review, file, s, bed.name, "ambience", bed.recipe, bed.seconds, kBedKbps, bed.event));
   }
 
   Music music = renderMusic();
   std::string musicBytes = encodeMp3(music.left, music.right, music.rate, kMusicKbps);
   writeFile(paths.out / kMusicFile, musicBytes);
+  writeSpectrogram(paths.review / "spectra" / "music.png", music.left, music.rate);
 
   writeFile(paths.out / "assets/audio/manifest.json", manifest(files).dump(2) + "\n");
   writeFile(paths.out / "audio-assets.js", catalogueScript());
