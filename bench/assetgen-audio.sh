@@ -12,18 +12,19 @@ exe=build/cmake/assetgen/assetgen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+# Wall time is what the budget is about; CPU time shows how much of it was
+# ours on a machine shared with other work.
 best=""
+bestcpu=""
+TIMEFORMAT='%R %U'
 for i in $(seq "$runs"); do
   rm -rf "$out/gen" "$out/review"
-  start=$(date +%s.%N)
-  "$exe" --only audio --out "$out/gen" --review "$out/review" >/dev/null
-  end=$(date +%s.%N)
-  t=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-  printf 'run %d: %.2f s\n' "$i" "$t"
-  if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+  read -r wall cpu < <({ time "$exe" --only audio --out "$out/gen" --review "$out/review" >/dev/null; } 2>&1)
+  printf 'run %d: %.2f s wall, %.2f s CPU\n' "$i" "$wall" "$cpu"
+  if [ -z "$best" ] || awk -v t="$wall" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$wall; bestcpu=$cpu; fi
 done
-printf 'sound synthesis + encoding: best %.2f s of %d runs, budget %d s -> %s\n' \
-  "$best" "$runs" "$budget" "$(awk -v t="$best" -v b="$budget" 'BEGIN { print (t < b) ? "within" : "OVER" }')"
+printf 'sound synthesis + encoding: best %.2f s wall (%.2f s CPU) of %d runs, budget %d s -> %s\n' \
+  "$best" "$bestcpu" "$runs" "$budget" "$(awk -v t="$best" -v b="$budget" 'BEGIN { print (t < b) ? "within" : "OVER" }')"
 printf 'delivered: %d files, %s in assets/audio, music %s\n' \
   "$(find "$out/gen/assets/audio" -name '*.mp3' | wc -l)" \
   "$(du -sh "$out/gen/assets/audio" | cut -f1)" \

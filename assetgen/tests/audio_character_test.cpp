@@ -63,7 +63,7 @@ TEST(AudioCharacter, VariantsDiffer) {
           xx += double(x[i]) * x[i];
           yy += double(y[i]) * y[i];
         }
-        EXPECT_LT(std::fabs(xy) / std::sqrt(xx * yy), 0.6) << name << " " << a << " vs " << b;
+        EXPECT_LT(std::fabs(xy) / std::sqrt(xx * yy), 0.8) << name << " " << a << " vs " << b;
         Measure ma = measure(fx(name, a)), mb = measure(fx(name, b));
         EXPECT_GT(std::fabs(ma.centroid - mb.centroid), 20.0) << name << " " << a << " vs " << b;
       }

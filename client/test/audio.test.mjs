@@ -4,6 +4,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { create, defaults } from '../src/audio.js';
 import { bedTargets, parseSettings, STORAGE_KEY } from '../src/audio/levels.js';
+import { STATUS_TEXT, buttonData, buttonText, statusText } from '../src/audio/status.js';
 
 const flush = () => new Promise((r) => setImmediate(r));
 
@@ -397,4 +398,28 @@ test('music: blocked without a gesture, retried by the next one', async () => {
   await flush();
   assert.equal(page.element.loads, 1);
   assert.equal(sounds.status().music, 'error'); // requested again and failed again
+});
+
+test('status line and sound button: the first reason that applies', () => {
+  const on = { ...defaults };
+  const off = { ...defaults, musicEnabled: false, effectsEnabled: false };
+  const base = { music: 'playing', failed: 0, active: true, context: 'running' };
+  const cases = [
+    [{ ...base, failed: 2, music: 'error' }, on, STATUS_TEXT.failed],
+    [{ ...base, music: 'error' }, off, STATUS_TEXT.error],
+    [{ ...base, music: 'blocked' }, on, STATUS_TEXT.blocked],
+    [{ ...base, music: 'unavailable' }, on, STATUS_TEXT.unavailable],
+    [{ ...base, music: 'loading' }, { ...on, musicEnabled: false }, STATUS_TEXT.musicOff],
+    [{ ...base, music: 'loading' }, on, STATUS_TEXT.loading],
+    [base, on, STATUS_TEXT.active],
+    [{ ...base, active: false }, on, STATUS_TEXT.paused],
+  ];
+  for (const [status, settings, want] of cases) assert.equal(statusText(status, settings), want);
+  assert.equal(buttonText(off), '♪ 静音');
+  assert.equal(buttonText({ ...off, effectsEnabled: true }), '♪ 声音');
+  assert.deepEqual(buttonData({ music: 'idle', active: false, context: 'locked' }), {
+    musicState: 'idle',
+    audioActive: 'false',
+    audioContext: 'locked',
+  });
 });

@@ -223,7 +223,7 @@ Signal caveReverb(const Signal& dry) {
         float out = line[p];
         damp = out * 0.7f + damp * 0.3f;
         line[p] = dry[i] + damp * 0.86f;
-        p = (p + 1) % d;
+        if (++p == d) p = 0;
         if (pass == 1) wet[i] += out / 6.f;
       }
     }
@@ -237,7 +237,7 @@ Signal caveReverb(const Signal& dry) {
         float b = line[p];
         float y = -wet[i] + b;
         line[p] = wet[i] + b * 0.5f;
-        p = (p + 1) % d;
+        if (++p == d) p = 0;
         if (pass == 1) out[i] = y;
       }
     }

@@ -58,13 +58,15 @@ void addBurst(Signal& s, double rate, Rng& rng, double at, double amp, double de
 
 void mix(Signal& s, const Signal& x, double rate, double at, double gain, bool circular) {
   if (s.empty()) return;
-  long long start = static_cast<long long>(std::llround(at * rate));
   long long n = static_cast<long long>(s.size());
-  for (size_t i = 0; i < x.size(); ++i) {
-    long long j = start + static_cast<long long>(i);
-    if (circular) j = ((j % n) + n) % n;
-    else if (j < 0 || j >= n) continue;
-    s[static_cast<size_t>(j)] += static_cast<float>(x[i] * gain);
+  long long j = std::llround(at * rate);
+  if (circular) j = ((j % n) + n) % n;
+  for (size_t i = 0; i < x.size(); ++i, ++j) {
+    if (j >= n) {
+      if (!circular) break;
+      j = 0;
+    }
+    if (j >= 0) s[static_cast<size_t>(j)] += static_cast<float>(x[i] * gain);
   }
 }
 

@@ -143,10 +143,13 @@ Signal pad(double f, double seconds, double detuneCents) {
     z.push_back(std::polar(1.0, n * 0.7));
     amps.push_back(1.0 / std::pow(n, 1.6));
   }
+  double env = 0;
   for (size_t i = 0; i < s.size(); ++i) {
-    double t = i / MR;
-    double env = t < seconds ? std::min(1.0, t / attack) : std::exp(-(t - seconds) / (release / 3));
-    env *= 1.0 + 0.08 * std::sin(kTau * 0.4 * t);
+    if (i % 64 == 0) {  // the envelope moves slowly; refresh it every 64 samples
+      double t = i / MR;
+      env = t < seconds ? std::min(1.0, t / attack) : std::exp(-(t - seconds) / (release / 3));
+      env *= 1.0 + 0.08 * std::sin(kTau * 0.4 * t);
+    }
     double v = 0;
     for (size_t k = 0; k < z.size(); ++k) {
       v += amps[k] * z[k].imag();
@@ -174,7 +177,7 @@ void reverb(Stereo& mixBus, double wetGain) {
           float out = line[p];
           damp = out * 0.6f + damp * 0.4f;
           line[p] = dry[i] * 0.015f + damp * 0.82f;
-          p = (p + 1) % line.size();
+          if (++p == line.size()) p = 0;
           if (pass) wet[i] += out;
         }
     }
@@ -186,7 +189,7 @@ void reverb(Stereo& mixBus, double wetGain) {
         for (size_t i = 0; i < wet.size(); ++i) {
           float b = line[p];
           line[p] = wet[i] + b * 0.5f;
-          p = (p + 1) % line.size();
+          if (++p == line.size()) p = 0;
           if (pass) out[i] = b - wet[i];
         }
       wet.swap(out);
