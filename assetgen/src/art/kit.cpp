@@ -301,9 +301,13 @@ Image imageFromCairo(cairo_surface_t* s) {
 
 // ---------------------------------------------------------------- files
 
+static void ensureParent(const std::filesystem::path& p) {
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+}
+
 void writePng(const std::filesystem::path& p, const Canvas& c) {
   if (c.w() <= 0 || c.h() <= 0) throw std::runtime_error("empty picture " + p.string());
-  std::filesystem::create_directories(p.parent_path());
+  ensureParent(p);
   const auto& colours = palette();
   std::vector<std::uint8_t> map;
   for (const auto& col : colours) map.insert(map.end(), {col.r, col.g, col.b, col.a});
@@ -318,7 +322,7 @@ void writePng(const std::filesystem::path& p, const Canvas& c) {
 }
 
 void writePngRgba(const std::filesystem::path& p, const Image& img) {
-  std::filesystem::create_directories(p.parent_path());
+  ensureParent(p);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(img.w);
@@ -359,9 +363,13 @@ Image readPng(const std::filesystem::path& p) {
 }
 
 void writeText(const std::filesystem::path& p, const std::string& text) {
-  std::filesystem::create_directories(p.parent_path());
+  writeBytes(p, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+  ensureParent(p);
   std::ofstream f(p, std::ios::binary);
-  f << text;
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + p.string());
 }
 
@@ -507,7 +515,7 @@ void writeReviewSheet(const std::filesystem::path& p,
     cairo_show_text(cr, items[i].first.c_str());
   }
   cairo_destroy(cr);
-  std::filesystem::create_directories(p.parent_path());
+  ensureParent(p);
   cairo_status_t st = cairo_surface_write_to_png(s, p.c_str());
   cairo_surface_destroy(s);
   if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + p.string());

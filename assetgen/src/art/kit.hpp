@@ -258,6 +258,7 @@ class AtlasBook {
 // The text of a table script for `global`.
 std::string tableScript(const std::string& global, const nlohmann::ordered_json& table);
 void writeText(const std::filesystem::path& p, const std::string& text);
+void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
 
 // A sheet of pictures at `scale`, each with its label below, wrapped at `width` pixels.
 void writeReviewSheet(const std::filesystem::path& p,

@@ -1,0 +1,216 @@
+// Pictures outside the atlases: the explorer logo, the app icons and the
+// favicon built from it, and the food cellar drawn on its own.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "art/paint_util.hpp"
+#include "art/painters.hpp"
+
+namespace art {
+namespace {
+
+using namespace paint;
+
+// The explorer: wide-brimmed hat, backpack with a bedroll, torch held high.
+Canvas explorer() {
+  Canvas c(30, 32);
+  // Torch: stick and flame.
+  beam(c, 22, 15, 25, 7, 2, ramps::wood);
+  c.fillPolygon({{22, 7}, {23, 3}, {25, 5}, {26, 1}, {28, 5}, {28, 7}}, pal::fire1);
+  c.fillPolygon({{24, 7}, {25, 4}, {27, 7}}, pal::fire2);
+  c.px(25, 6, pal::fire3);
+  // Legs in a stride, boots.
+  c.thickLine(13, 23, 10, 29, 3, pal::blue0);
+  c.thickLine(17, 23, 19, 29, 3, pal::blue1);
+  c.fillRect(8, 29, 4, 2, pal::wood0);
+  c.fillRect(18, 29, 4, 2, pal::wood0);
+  // Backpack with a rolled blanket on top.
+  c.fillRect(4, 12, 7, 13, pal::wood2);
+  c.lightTopLeft(ramps::wood);
+  c.hline(5, 9, 17, pal::wood1);
+  c.px(7, 18, pal::gold0);
+  c.fillEllipse(7, 10, 4, 2, pal::red2);
+  c.shadeEllipse(7, 10, 4, 2, ramps::red);
+  // Body, arms (one raised to the torch).
+  c.fillRect(10, 13, 9, 11, pal::teal1);
+  c.lightTopLeft(ramps::teal);
+  c.thickLine(17, 15, 22, 13, 3, pal::teal1);
+  c.px(23, 13, pal::skin1);
+  c.px(22, 14, pal::skin1);
+  c.thickLine(12, 15, 13, 21, 2, pal::teal0);
+  c.px(13, 22, pal::skin1);
+  c.hline(10, 18, 22, pal::wood1);  // belt
+  c.vline(10, 13, 21, pal::wood2);  // strap
+  // Head and hat.
+  c.fillEllipse(15, 9, 4, 4, pal::skin1);
+  c.px(19, 10, pal::skin1);
+  c.px(17, 9, pal::ink);
+  c.px(15, 12, pal::skin0);
+  c.px(12, 9, pal::wood0);
+  c.px(12, 10, pal::wood0);
+  c.hline(8, 22, 6, pal::wood2);
+  c.hline(9, 21, 7, pal::wood1);
+  c.fillRect(11, 2, 8, 4, pal::wood3);
+  c.hline(11, 18, 2, pal::wood4);
+  c.hline(11, 18, 5, pal::red2);
+  c.outline();
+  return trim(c);
+}
+
+cairo_surface_t* newSurface(int size) {
+  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+}
+
+void setHex(cairo_t* cr, std::uint32_t hex, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, ((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0,
+                        (hex & 0xff) / 255.0, alpha);
+}
+
+// Draws the pixel explorer centred at `scale` (nearest-neighbour when the
+// scale is whole, smooth when it is smaller than two).
+void drawExplorer(cairo_t* cr, int size, double scale) {
+  const Canvas e = explorer();
+  const Image img = toImage(e);
+  cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.w(), e.h());
+  cairo_surface_flush(pic);
+  unsigned char* data = cairo_image_surface_get_data(pic);
+  const int stride = cairo_image_surface_get_stride(pic);
+  for (int y = 0; y < e.h(); ++y)
+    for (int x = 0; x < e.w(); ++x) {
+      const std::uint8_t* s = &img.rgba[(static_cast<size_t>(y) * e.w() + x) * 4];
+      std::uint32_t a = s[3];
+      reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+          (a << 24) | ((s[0] * a / 255) << 16) | ((s[1] * a / 255) << 8) | (s[2] * a / 255);
+    }
+  cairo_surface_mark_dirty(pic);
+  cairo_save(cr);
+  const double w = e.w() * scale, h = e.h() * scale;
+  cairo_translate(cr, std::round((size - w) / 2), std::round((size - h) / 2));
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, pic, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr),
+                           scale >= 2 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(pic);
+}
+
+// Night-teal backdrop with the torch's warm glow.
+void backdrop(cairo_t* cr, int size, bool round) {
+  const double r = size / 2.0;
+  if (round) {
+    cairo_arc(cr, r, r, r - size / 32.0, 0, 2 * M_PI);
+  } else {
+    const double k = size * 0.18;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, size - k, k, k, -M_PI / 2, 0);
+    cairo_arc(cr, size - k, size - k, k, 0, M_PI / 2);
+    cairo_arc(cr, k, size - k, k, M_PI / 2, M_PI);
+    cairo_arc(cr, k, k, k, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* g = cairo_pattern_create_radial(size * 0.66, size * 0.28, 0, size * 0.5,
+                                                   size * 0.5, size * 0.75);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0xe6 / 255.0, 0x86 / 255.0, 0x2a / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 0.35, 0x2f / 255.0, 0x4a / 255.0, 0x3c / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0x10 / 255.0, 0x21 / 255.0, 0x1e / 255.0);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  setHex(cr, 0xf7c248, 0.85);
+  cairo_set_line_width(cr, std::max(1.0, size / 48.0));
+  cairo_stroke(cr);
+}
+
+Image brandImage(int size, bool round) {
+  cairo_surface_t* s = newSurface(size);
+  cairo_t* cr = cairo_create(s);
+  backdrop(cr, size, round);
+  const int h = explorer().h();
+  double scale = (size * 0.74) / h;
+  if (scale >= 2) scale = std::floor(scale);
+  drawExplorer(cr, size, scale);
+  cairo_destroy(cr);
+  Image img = imageFromCairo(s);
+  cairo_surface_destroy(s);
+  return img;
+}
+
+// ICO container around PNG images (one directory entry per size).
+void writeIco(const std::filesystem::path& p, const std::vector<Image>& images) {
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (const auto& img : images) pngs.push_back(encodePngRgba(img));
+  std::vector<std::uint8_t> out;
+  auto u16 = [&](unsigned v) { out.push_back(v & 0xff); out.push_back((v >> 8) & 0xff); };
+  auto u32 = [&](std::uint32_t v) { u16(v & 0xffff); u16(v >> 16); };
+  u16(0);
+  u16(1);
+  u16(static_cast<unsigned>(images.size()));
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+  for (size_t i = 0; i < images.size(); ++i) {
+    out.push_back(static_cast<std::uint8_t>(images[i].w >= 256 ? 0 : images[i].w));
+    out.push_back(static_cast<std::uint8_t>(images[i].h >= 256 ? 0 : images[i].h));
+    out.push_back(0);
+    out.push_back(0);
+    u16(1);
+    u16(32);
+    u32(static_cast<std::uint32_t>(pngs[i].size()));
+    u32(offset);
+    offset += static_cast<std::uint32_t>(pngs[i].size());
+  }
+  for (const auto& png : pngs) out.insert(out.end(), png.begin(), png.end());
+  writeBytes(p, out);
+}
+
+// The food cellar: a turf-roofed mound with a stone-framed double door.
+Canvas foodCellar() {
+  Canvas c(68, 46);
+  c.fillEllipse(34, 34, 33, 33, pal::leaf2);
+  c.fillRect(0, 45, 68, 1, pal::clear);
+  for (int y = 0; y < 46; ++y)
+    for (int x = 0; x < 68; ++x) {
+      if (c.get(x, y) != pal::leaf2) continue;
+      double nx = (x - 34) / 33.0, ny = (y - 34) / 33.0;
+      double v = -nx * 0.6 - ny * 0.7;
+      if (v > 0.55 && bayer(x, y) < 10) c.px(x, y, pal::leaf3);
+      else if (v < 0.0 && bayer(x, y) < 8) c.px(x, y, pal::leaf1);
+      if ((x * 7 + y * 13) % 29 == 0) c.px(x, y, pal::leaf4);
+    }
+  c.fillRect(1, 40, 66, 5, pal::clear);
+  c.fillEllipse(34, 42, 33, 3, pal::wood1);  // earth bank
+  c.hline(2, 65, 41, pal::wood2);
+  // Stone frame, double door, iron rings.
+  c.shadeRect(19, 16, 30, 29, ramps::stone);
+  for (int y = 20; y < 44; y += 6) { c.hline(20, 22, y, pal::stone1); c.hline(46, 48, y, pal::stone1); }
+  c.fillRect(23, 20, 22, 25, pal::wood2);
+  for (int x = 23; x < 45; x += 4) c.vline(x, 20, 44, pal::wood1);
+  c.hline(23, 44, 20, pal::wood3);
+  c.vline(34, 20, 44, pal::wood0);
+  c.fillRect(23, 27, 22, 2, pal::iron0);
+  c.fillRect(23, 38, 22, 2, pal::iron0);
+  c.ellipse(31, 33, 1, 1, pal::iron2);
+  c.ellipse(37, 33, 1, 1, pal::iron2);
+  // Vent pipe and a carved sign with a jar.
+  c.shadeRect(52, 6, 5, 10, ramps::iron);
+  c.fillRect(51, 4, 7, 2, pal::iron0);
+  c.shadeRect(28, 10, 12, 6, ramps::wood);
+  c.fillRect(33, 11, 3, 4, pal::gold0);
+  return finish(c);
+}
+
+}  // namespace
+
+void writeBrandPictures(const std::filesystem::path& out) {
+  const auto assets = out / "assets";
+  writePngRgba(assets / "game-logo-64.png", brandImage(64, true));
+  writePngRgba(assets / "game-logo-192.png", brandImage(192, true));
+  for (int size : {64, 180, 192, 512})
+    writePngRgba(assets / ("app-icon-" + std::to_string(size) + ".png"), brandImage(size, false));
+  writeIco(assets / "favicon.ico", {brandImage(16, false), brandImage(32, false), brandImage(48, false)});
+  writePng(assets / "world-food-cellar.png", foodCellar());
+}
+
+}  // namespace art

@@ -1,0 +1,635 @@
+// Item icons: one object each, filling about 26 pixels, readable at 32.
+#include <cmath>
+
+#include "art/paint_util.hpp"
+#include "art/painters.hpp"
+
+namespace art {
+namespace {
+
+using namespace paint;
+
+constexpr int S = 30;  // icon board
+
+// A tool: a wooden handle from lower left to upper right.
+void handle(Canvas& c, int x0, int y0, int x1, int y1) {
+  beam(c, x0, y0, x1, y1, 3, ramps::wood);
+  c.px(x0, y0, pal::wood1);
+}
+
+// A rounded stone lump.
+void lump(Canvas& c, int cx, int cy, int rx, int ry, const Ramp& r) {
+  c.shadeEllipse(cx, cy, rx, ry, r);
+}
+
+// ---------------------------------------------------------------- base items
+
+Canvas wood() {
+  Canvas c(S, S);
+  for (int k = 0; k < 2; ++k) {
+    int y = 9 + k * 8, x = 2 + k * 3;
+    c.fillRect(x, y, 22, 7, pal::wood2);
+    c.hline(x, x + 21, y, pal::wood3);
+    c.hline(x, x + 21, y + 6, pal::wood1);
+    c.hline(x + 3, x + 12, y + 3, pal::wood1);
+    // End grain.
+    c.fillEllipse(x + 22, y + 3, 3, 3, pal::wood4);
+    c.ellipse(x + 22, y + 3, 3, 3, pal::wood2);
+    c.px(x + 22, y + 3, pal::wood2);
+  }
+  c.px(10, 8, pal::leaf3);  // a leafy twig
+  c.px(11, 7, pal::leaf2);
+  return finish(c);
+}
+
+Canvas stone() {
+  Canvas c(S, S);
+  lump(c, 11, 17, 9, 7, ramps::stone);
+  lump(c, 20, 20, 7, 5, ramps::darkStone);
+  c.line(7, 17, 12, 15, pal::stone1);
+  return finish(c);
+}
+
+Canvas berry() {
+  Canvas c(S, S);
+  c.fillPolygon({{14, 4}, {24, 2}, {20, 9}}, pal::leaf3);
+  c.line(14, 4, 21, 6, pal::leaf1);
+  c.line(15, 5, 14, 10, pal::wood1);
+  const int b[][2] = {{10, 15}, {18, 14}, {14, 21}};
+  for (auto& p : b) {
+    c.shadeEllipse(p[0], p[1], 5, 5, ramps::red);
+    c.px(p[0] - 2, p[1] - 2, pal::white);
+  }
+  return finish(c);
+}
+
+Canvas fish() {
+  Canvas c(S, S);
+  c.fillEllipse(13, 15, 10, 6, pal::sea3);
+  c.shadeEllipse(13, 15, 10, 6, {pal::sea2, pal::sea3, pal::sea4, pal::white});
+  c.fillPolygon({{22, 15}, {28, 9}, {28, 21}}, pal::sea2);
+  c.line(23, 15, 27, 11, pal::sea3);
+  c.hline(6, 20, 18, pal::sea2);
+  c.fillPolygon({{11, 9}, {16, 6}, {17, 10}}, pal::sea2);
+  c.px(7, 13, pal::ink);
+  c.px(6, 13, pal::white);
+  c.line(9, 12, 9, 17, pal::sea2);
+  return finish(c);
+}
+
+Canvas meal() {
+  Canvas c(S, S);
+  // Plate, grilled fish, a sprig of greens.
+  c.fillEllipse(15, 19, 13, 6, pal::stone4);
+  c.ellipse(15, 19, 13, 6, pal::stone3);
+  c.fillEllipse(15, 19, 10, 4, pal::white);
+  c.fillEllipse(14, 16, 8, 4, pal::fire0);
+  c.shadeEllipse(14, 16, 8, 4, {pal::wood1, pal::fire0, pal::fire1, pal::fire2});
+  c.fillPolygon({{21, 16}, {26, 12}, {26, 19}}, pal::fire0);
+  for (int x = 9; x < 20; x += 3) c.line(x, 13, x + 2, 19, pal::wood0);
+  c.px(8, 15, pal::ink);
+  c.fillRect(5, 20, 3, 2, pal::leaf3);
+  c.px(6, 19, pal::leaf4);
+  return finish(c);
+}
+
+Canvas ore() {
+  Canvas c(S, S);
+  lump(c, 15, 16, 12, 9, ramps::darkStone);
+  const int n[][3] = {{10, 13, 3}, {18, 11, 2}, {19, 19, 3}, {11, 20, 2}};
+  for (auto& k : n) c.shadeEllipse(k[0], k[1], k[2], k[2], ramps::copper);
+  return finish(c);
+}
+
+// A repair part for the beacon: a brass-capped coil with a red lead.
+Canvas part() {
+  Canvas c(S, S);
+  c.shadeRect(5, 9, 20, 13, ramps::iron);
+  for (int x = 8; x < 22; x += 2) {
+    c.vline(x, 11, 19, pal::copper1);
+    c.vline(x + 1, 11, 19, pal::copper2);
+  }
+  c.shadeRect(3, 7, 4, 17, ramps::gold);
+  c.shadeRect(23, 7, 4, 17, ramps::gold);
+  c.line(25, 7, 27, 2, pal::red2);
+  c.line(26, 7, 28, 2, pal::red1);
+  c.px(28, 1, pal::fire2);
+  c.fillRect(12, 22, 6, 4, pal::iron0);
+  c.hline(12, 17, 25, pal::iron1);
+  return finish(c);
+}
+
+Canvas fiberBundle() {
+  Canvas c(S, S);
+  for (int i = 0; i < 7; ++i) {
+    int x = 8 + i * 2;
+    c.line(x, 27, x + 6 - i, 2, i % 2 ? pal::leaf3 : pal::leaf4);
+    c.line(x + 1, 27, x + 7 - i, 3, pal::leaf2);
+  }
+  c.fillRect(8, 16, 15, 3, pal::sand2);
+  c.hline(8, 22, 16, pal::sand3);
+  c.hline(8, 22, 18, pal::sand0);
+  return finish(c);
+}
+
+Canvas axe() {
+  Canvas c(S, S);
+  handle(c, 4, 27, 20, 5);
+  // Iron head on the upper end, blade to the right.
+  c.fillPolygon({{16, 3}, {23, 5}, {28, 2}, {28, 14}, {23, 11}, {16, 10}}, pal::iron1);
+  c.lightTopLeft(ramps::iron);
+  c.line(27, 3, 27, 13, pal::white);
+  c.hline(16, 22, 7, pal::iron0);
+  return finish(c);
+}
+
+Canvas pick() {
+  Canvas c(S, S);
+  handle(c, 5, 27, 18, 7);
+  // Curved double-pointed head across the top.
+  c.thickLine(3, 8, 10, 3, 3, pal::iron1);
+  c.thickLine(10, 3, 20, 3, 3, pal::iron1);
+  c.thickLine(20, 3, 28, 10, 3, pal::iron1);
+  c.lightTopLeft(ramps::iron);
+  c.px(3, 9, pal::white);
+  c.px(28, 11, pal::white);
+  c.fillRect(15, 3, 5, 5, pal::iron0);
+  return finish(c);
+}
+
+Canvas spear() {
+  Canvas c(S, S);
+  beam(c, 2, 28, 21, 9, 2, ramps::wood);
+  c.fillPolygon({{20, 7}, {28, 1}, {23, 11}}, pal::stone3);
+  c.line(21, 8, 27, 2, pal::stone4);
+  c.line(22, 10, 27, 3, pal::stone1);
+  c.line(17, 11, 20, 14, pal::sand2);  // binding
+  c.line(18, 10, 21, 13, pal::sand1);
+  return finish(c);
+}
+
+Canvas hand() {
+  Canvas c(S, S);
+  // A raised fist seen from the front.
+  c.fillRect(7, 9, 16, 13, pal::skin1);
+  for (int k = 0; k < 4; ++k) {
+    c.fillEllipse(9 + k * 4, 9, 2, 3, pal::skin1);
+    c.vline(11 + k * 4, 8, 13, pal::skin0);
+  }
+  c.lightTopLeft(ramps::skin);
+  c.fillPolygon({{6, 13}, {13, 15}, {13, 18}, {6, 18}}, pal::skin2);
+  c.line(7, 18, 13, 18, pal::skin0);
+  c.fillRect(9, 22, 12, 6, pal::teal1);
+  c.hline(9, 20, 22, pal::teal2);
+  return finish(c);
+}
+
+void flame(Canvas& c, int cx, int base, int h) {
+  c.fillPolygon({{cx - 9, base}, {cx - 8, base - h / 2}, {cx - 4, base - h / 3}, {cx, base - h},
+                 {cx + 4, base - h / 2}, {cx + 7, base - h * 2 / 3}, {cx + 9, base}},
+                pal::fire0);
+  c.fillPolygon({{cx - 6, base}, {cx - 3, base - h / 2}, {cx, base - h * 3 / 4},
+                 {cx + 3, base - h / 3}, {cx + 6, base}},
+                pal::fire1);
+  c.fillPolygon({{cx - 3, base}, {cx, base - h / 2}, {cx + 3, base}}, pal::fire2);
+  c.fillEllipse(cx, base - 2, 2, 2, pal::fire3);
+  c.fillEllipse(cx, base, 9, 2, pal::fire0);
+}
+
+Canvas fire() {
+  Canvas c(S, S);
+  flame(c, 15, 24, 22);
+  beam(c, 4, 27, 26, 25, 3, ramps::darkWood);
+  return finish(c);
+}
+
+Canvas coat() {
+  Canvas c(S, S);
+  // Hooded raincoat, pale green, toggles down the front.
+  c.fillPolygon({{9, 6}, {21, 6}, {27, 12}, {25, 16}, {23, 14}, {23, 28}, {7, 28}, {7, 14},
+                 {5, 16}, {3, 12}},
+                pal::leaf3);
+  c.lightTopLeft({pal::leaf2, pal::leaf3, pal::leaf4, pal::cream});
+  c.fillEllipse(15, 5, 5, 4, pal::leaf3);
+  c.fillEllipse(15, 6, 3, 2, pal::teal0);
+  c.vline(15, 10, 27, pal::leaf1);
+  for (int y = 13; y < 27; y += 4) c.px(14, y, pal::wood2);
+  c.hline(7, 23, 27, pal::leaf2);
+  return finish(c);
+}
+
+Canvas bag() {
+  Canvas c(S, S);
+  c.shadeRect(6, 8, 18, 19, ramps::wood);
+  c.fillPolygon({{6, 8}, {24, 8}, {23, 15}, {7, 15}}, pal::wood3);
+  c.hline(7, 23, 15, pal::wood1);
+  c.fillRect(13, 13, 4, 4, pal::gold0);
+  c.px(13, 13, pal::gold1);
+  c.fillRect(8, 19, 14, 6, pal::wood2);
+  c.rect(8, 19, 14, 6, pal::wood1);
+  c.ellipse(15, 6, 5, 3, pal::wood1);  // carry loop
+  c.fillRect(11, 6, 9, 2, pal::clear);
+  c.hline(11, 19, 7, pal::wood1);
+  return finish(c);
+}
+
+Canvas compass() {
+  Canvas c(S, S);
+  c.shadeEllipse(15, 16, 12, 12, ramps::gold);
+  c.fillEllipse(15, 16, 9, 9, pal::cream);
+  c.fillEllipse(15, 16, 9, 9, pal::white);
+  c.ellipse(15, 16, 9, 9, pal::stone3);
+  c.fillPolygon({{15, 8}, {17, 16}, {13, 16}}, pal::red2);
+  c.fillPolygon({{13, 16}, {17, 16}, {15, 24}}, pal::stone1);
+  c.px(15, 16, pal::ink);
+  c.fillRect(14, 2, 3, 3, pal::gold0);
+  return finish(c);
+}
+
+// ---------------------------------------------------------------- expedition items
+
+Canvas meat() {
+  Canvas c(S, S);
+  c.fillEllipse(13, 15, 11, 9, pal::stone4);  // fat rim
+  c.fillEllipse(13, 15, 9, 7, pal::red2);
+  c.shadeEllipse(13, 15, 9, 7, ramps::red);
+  c.line(8, 12, 16, 18, pal::cream);
+  c.line(12, 10, 18, 14, pal::red3);
+  c.fillRect(22, 17, 5, 3, pal::cream);  // bone
+  c.fillEllipse(27, 17, 2, 2, pal::white);
+  c.fillEllipse(27, 20, 2, 2, pal::white);
+  return finish(c);
+}
+
+Canvas hide() {
+  Canvas c(S, S);
+  // A stretched pelt: body with four legs and a tail.
+  c.fillPolygon({{8, 5}, {12, 8}, {18, 8}, {22, 5}, {22, 10}, {25, 14}, {27, 22}, {22, 21},
+                 {19, 26}, {15, 28}, {11, 26}, {8, 21}, {3, 22}, {5, 14}, {8, 10}},
+                pal::wood2);
+  c.lightTopLeft(ramps::wood);
+  c.fillEllipse(15, 17, 5, 7, pal::wood3);
+  c.px(13, 13, pal::wood4);
+  for (int y = 11; y < 25; y += 3) c.px(10 + (y % 2), y, pal::wood1);
+  return finish(c);
+}
+
+Canvas leather() {
+  Canvas c(S, S);
+  // A folded sheet of tanned leather with stitched edges.
+  c.fillPolygon({{3, 8}, {26, 5}, {27, 22}, {5, 25}}, pal::copper1);
+  c.lightTopLeft({pal::copper0, pal::copper1, pal::copper2, pal::sand3});
+  c.line(5, 18, 26, 15, pal::copper0);
+  c.line(5, 19, 26, 16, pal::copper2);
+  for (int i = 0; i < 9; ++i) {
+    c.px(6 + i * 2 + i / 2, 9 - i / 3, pal::cream);
+    c.px(7 + i * 2 + i / 2, 23 - i / 3, pal::cream);
+  }
+  return finish(c);
+}
+
+Canvas coal() {
+  Canvas c(S, S);
+  const Ramp r{pal::ink, pal::cave0, pal::cave1, pal::stone2};
+  lump(c, 10, 18, 8, 7, r);
+  lump(c, 20, 15, 7, 7, r);
+  lump(c, 15, 23, 6, 4, r);
+  c.px(18, 12, pal::sea3);
+  c.px(8, 15, pal::sea3);
+  return finish(c);
+}
+
+Canvas ironOre() {
+  Canvas c(S, S);
+  lump(c, 15, 16, 12, 9, ramps::stone);
+  const int n[][3] = {{10, 13, 3}, {19, 12, 2}, {18, 20, 3}, {9, 20, 2}};
+  for (auto& k : n) {
+    c.shadeEllipse(k[0], k[1], k[2], k[2], {pal::red0, pal::red1, pal::iron1, pal::iron2});
+  }
+  return finish(c);
+}
+
+Canvas ingot() {
+  Canvas c(S, S);
+  for (int k = 0; k < 2; ++k) {
+    int y = 17 - k * 8, x = 3 + k * 3;
+    c.fillPolygon({{x + 3, y}, {x + 20, y}, {x + 23, y + 7}, {x, y + 7}}, pal::iron1);
+    c.hline(x + 3, x + 20, y, pal::white);
+    c.fillRect(x + 4, y + 1, 16, 2, pal::iron2);
+    c.hline(x, x + 23, y + 7, pal::iron0);
+    c.line(x + 20, y, x + 23, y + 7, pal::iron0);
+  }
+  return finish(c);
+}
+
+void shard(Canvas& c, int x, int base, int w, int h) {
+  c.fillPolygon({{x, base}, {x, base - h + w / 2}, {x + w / 2, base - h}, {x + w, base - h + w / 2},
+                 {x + w, base}},
+                pal::gem1);
+  c.fillRect(x, base - h + w / 2, w / 2, h - w / 2, pal::gem2);
+  c.fillRect(x + w - 1, base - h + w / 2 + 1, 1, h - w / 2 - 1, pal::gem0);
+  c.px(x + 1, base - h + w / 2 + 1, pal::white);
+}
+
+Canvas crystal() {
+  Canvas c(S, S);
+  shard(c, 4, 26, 6, 13);
+  shard(c, 19, 26, 6, 15);
+  shard(c, 10, 27, 9, 25);
+  c.fillEllipse(15, 27, 11, 1, pal::stone1);
+  return finish(c);
+}
+
+Canvas herb() {
+  Canvas c(S, S);
+  // A sprig of round leaves with small white blossoms.
+  c.line(15, 28, 15, 6, pal::leaf1);
+  for (int k = 0; k < 4; ++k) {
+    int y = 8 + k * 5;
+    c.shadeEllipse(10, y + 2, 4, 2, ramps::leaf);
+    c.shadeEllipse(20, y, 4, 2, ramps::leaf);
+  }
+  c.fillRect(14, 2, 3, 3, pal::white);
+  c.px(15, 3, pal::gold1);
+  return finish(c);
+}
+
+Canvas mushroom() {
+  Canvas c(S, S);
+  c.fillRect(12, 15, 7, 12, pal::cream);
+  c.vline(17, 16, 26, pal::stone3);
+  c.vline(12, 16, 26, pal::white);
+  c.fillEllipse(15, 13, 12, 8, pal::red2);
+  c.fillRect(3, 14, 25, 8, pal::clear);
+  c.fillRect(12, 14, 7, 8, pal::cream);
+  c.shadeEllipse(15, 12, 12, 7, ramps::red);
+  c.fillRect(3, 13, 25, 1, pal::red1);
+  c.fillRect(3, 14, 9, 8, pal::clear);
+  c.fillRect(19, 14, 9, 8, pal::clear);
+  c.vline(17, 14, 26, pal::stone3);
+  const int d[][2] = {{9, 9}, {15, 6}, {20, 10}, {12, 11}};
+  for (auto& p : d) { c.fillRect(p[0], p[1], 2, 2, pal::white); }
+  return finish(c);
+}
+
+Canvas pearl() {
+  Canvas c(S, S);
+  // An open shell with a pearl in it.
+  c.fillEllipse(15, 20, 13, 7, pal::pearl);
+  c.shadeEllipse(15, 20, 13, 7, {pal::stone3, pal::pearl, pal::white, pal::white});
+  for (int k = -2; k <= 2; ++k) c.line(15, 27, 15 + k * 5, 15, pal::stone3);
+  c.fillEllipse(15, 20, 9, 4, pal::plum0);
+  c.shadeEllipse(15, 18, 5, 5, ramps::pale);
+  c.px(13, 16, pal::white);
+  c.px(14, 15, pal::white);
+  return finish(c);
+}
+
+Canvas salt() {
+  Canvas c(S, S);
+  // A heap of white crystals on a small wooden dish.
+  c.fillEllipse(15, 24, 13, 3, pal::wood2);
+  c.hline(3, 27, 24, pal::wood3);
+  c.fillPolygon({{4, 23}, {10, 14}, {15, 9}, {20, 14}, {26, 23}}, pal::stone4);
+  c.lightTopLeft({pal::stone3, pal::stone4, pal::white, pal::white});
+  const int g[][2] = {{12, 14}, {17, 17}, {9, 20}, {20, 21}, {15, 12}};
+  for (auto& p : g) { c.px(p[0], p[1], pal::white); c.px(p[0] + 1, p[1] + 1, pal::stone3); }
+  return finish(c);
+}
+
+Canvas rope() {
+  Canvas c(S, S);
+  for (int r = 11; r >= 3; r -= 3) c.ellipse(15, 15, r + 1, r, r % 2 ? pal::sand1 : pal::sand2);
+  for (int r = 12; r >= 4; r -= 3) c.ellipse(15, 15, r + 1, r, pal::sand0);
+  c.thickLine(24, 20, 28, 27, 2, pal::sand2);
+  c.px(28, 28, pal::sand3);
+  c.px(12, 7, pal::sand3);
+  c.px(10, 9, pal::sand3);
+  return finish(c);
+}
+
+Canvas plank() {
+  Canvas c(S, S);
+  for (int k = 0; k < 2; ++k) {
+    int y = 8 + k * 9;
+    c.shadeRect(2 + k * 2, y, 25, 7, {pal::wood2, pal::wood3, pal::wood4, pal::cream});
+    c.hline(5 + k * 2, 14 + k * 2, y + 3, pal::wood2);
+    c.px(4 + k * 2, y + 3, pal::iron0);
+    c.px(24 + k * 2, y + 3, pal::iron0);
+  }
+  return finish(c);
+}
+
+Canvas cloth() {
+  Canvas c(S, S);
+  // A folded stack of woven cloth, blue with a cream stripe.
+  for (int k = 0; k < 3; ++k) {
+    int y = 19 - k * 6;
+    c.shadeRect(3 + k, y, 24 - k * 2, 6, ramps::blue);
+    c.hline(4 + k, 25 - k, y + 3, pal::cream);
+    c.fillEllipse(3 + k, y + 3, 1, 2, pal::blue0);
+  }
+  return finish(c);
+}
+
+Canvas bandage() {
+  Canvas c(S, S);
+  // A white roll with a red cross and a loose end.
+  c.fillEllipse(13, 15, 10, 10, pal::white);
+  c.shadeEllipse(13, 15, 10, 10, ramps::pale);
+  c.fillRect(11, 8, 4, 14, pal::red2);
+  c.fillRect(6, 13, 14, 4, pal::red2);
+  c.fillRect(20, 20, 8, 5, pal::pearl);
+  c.hline(20, 27, 20, pal::white);
+  return finish(c);
+}
+
+Canvas lantern() {
+  Canvas c(S, S);
+  c.ellipse(15, 4, 4, 3, pal::iron0);  // handle
+  c.fillRect(11, 4, 9, 3, pal::clear);
+  c.shadeRect(9, 6, 13, 3, ramps::iron);
+  c.fillRect(10, 9, 11, 13, pal::fire2);
+  c.fillRect(12, 11, 7, 9, pal::fire3);
+  c.vline(10, 9, 21, pal::iron1);
+  c.vline(20, 9, 21, pal::iron0);
+  c.vline(15, 9, 21, pal::iron1);
+  c.fillEllipse(15, 16, 1, 2, pal::fire1);
+  c.shadeRect(8, 22, 15, 4, ramps::iron);
+  return finish(c);
+}
+
+Canvas bow() {
+  Canvas c(S, S);
+  // Limb arcing from top to bottom, string straight.
+  for (int y = 2; y <= 27; ++y) {
+    double t = (y - 14.5) / 12.5;
+    int x = 9 + static_cast<int>(std::round(12 * (1 - t * t)));
+    c.fillRect(x, y, 3, 1, pal::wood2);
+    c.px(x, y, pal::wood3);
+    c.px(x + 2, y, pal::wood1);
+  }
+  c.vline(9, 2, 27, pal::cream);
+  c.fillRect(19, 12, 4, 5, pal::red1);  // grip
+  return finish(c);
+}
+
+Canvas arrow() {
+  Canvas c(S, S);
+  beam(c, 5, 25, 23, 7, 2, ramps::wood);
+  c.fillPolygon({{21, 5}, {28, 1}, {25, 9}}, pal::iron1);
+  c.line(22, 6, 27, 2, pal::iron2);
+  c.fillPolygon({{2, 23}, {6, 21}, {8, 24}, {5, 27}}, pal::red2);
+  c.fillPolygon({{6, 26}, {9, 24}, {9, 28}, {4, 28}}, pal::white);
+  return finish(c);
+}
+
+Canvas stew() {
+  Canvas c(S, S);
+  // Steam over a bowl of stew.
+  for (int k = 0; k < 3; ++k) {
+    int x = 9 + k * 6;
+    c.px(x, 6, pal::stone4);
+    c.px(x + 1, 4, pal::stone4);
+    c.px(x, 2, pal::stone3);
+  }
+  c.fillEllipse(15, 16, 13, 4, pal::wood0);
+  c.fillEllipse(15, 15, 11, 3, pal::copper0);
+  c.px(10, 15, pal::fire1);
+  c.px(18, 14, pal::leaf3);
+  c.px(14, 16, pal::fire2);
+  c.px(21, 15, pal::cream);
+  c.fillPolygon({{2, 17}, {28, 17}, {24, 25}, {6, 25}}, pal::red1);
+  c.lightTopLeft(ramps::red);
+  c.hline(2, 28, 17, pal::red3);
+  c.fillRect(10, 26, 10, 2, pal::red0);
+  return finish(c);
+}
+
+Canvas lens() {
+  Canvas c(S, S);
+  c.fillEllipse(15, 14, 12, 12, pal::gold0);
+  c.shadeEllipse(15, 14, 12, 12, ramps::gold);
+  c.fillEllipse(15, 14, 9, 9, pal::gem2);
+  c.shadeEllipse(15, 14, 9, 9, {pal::gem0, pal::gem1, pal::gem2, pal::white});
+  c.line(10, 10, 13, 7, pal::white);
+  c.line(10, 12, 15, 7, pal::white);
+  c.fillRect(13, 26, 5, 3, pal::gold0);
+  return finish(c);
+}
+
+Canvas gear() {
+  Canvas c(S, S);
+  const double pi = 3.14159265358979;
+  for (int k = 0; k < 8; ++k) {
+    double a = k * pi / 4;
+    int x = 15 + static_cast<int>(std::round(std::cos(a) * 11));
+    int y = 15 + static_cast<int>(std::round(std::sin(a) * 11));
+    c.fillRect(x - 2, y - 2, 5, 5, pal::iron1);
+  }
+  c.fillEllipse(15, 15, 10, 10, pal::iron1);
+  c.lightTopLeft(ramps::iron);
+  c.ellipse(15, 15, 6, 6, pal::iron0);
+  c.fillEllipse(15, 15, 3, 3, pal::clear);
+  return finish(c);
+}
+
+Canvas honey() {
+  Canvas c(S, S);
+  // A jar of honey with a cloth lid and a label.
+  c.fillRect(7, 9, 16, 18, pal::gold0);
+  c.shadeRect(7, 9, 16, 18, {pal::fire0, pal::gold0, pal::gold1, pal::cream});
+  c.fillRect(6, 4, 18, 5, pal::red2);
+  c.hline(6, 23, 4, pal::red3);
+  c.hline(6, 23, 8, pal::red1);
+  c.fillRect(10, 14, 10, 7, pal::cream);
+  c.fillEllipse(15, 17, 2, 2, pal::fire0);
+  c.vline(9, 11, 24, pal::fire3);
+  return finish(c);
+}
+
+Canvas venison() {
+  Canvas c(S, S);
+  // A haunch: dark meat, a bone with a knuckle.
+  c.fillPolygon({{4, 8}, {12, 3}, {20, 6}, {22, 14}, {16, 22}, {8, 20}, {3, 14}}, pal::red1);
+  c.lightTopLeft({pal::red0, pal::red1, pal::red2, pal::red3});
+  c.line(6, 10, 14, 6, pal::red2);
+  c.thickLine(17, 18, 24, 25, 3, pal::cream);
+  c.fillEllipse(25, 26, 2, 2, pal::white);
+  c.fillEllipse(27, 24, 2, 2, pal::white);
+  c.line(8, 16, 16, 12, pal::red0);
+  return finish(c);
+}
+
+Canvas seed() {
+  Canvas c(S, S);
+  // A tied pouch with seeds spilling out.
+  c.fillPolygon({{8, 10}, {22, 10}, {26, 24}, {4, 24}}, pal::sand1);
+  c.lightTopLeft(ramps::sand);
+  c.fillPolygon({{10, 4}, {20, 4}, {18, 10}, {12, 10}}, pal::sand2);
+  c.hline(11, 19, 9, pal::wood1);
+  const int s[][2] = {{4, 26}, {9, 27}, {20, 27}, {25, 26}, {14, 27}};
+  for (auto& p : s) { c.fillRect(p[0], p[1], 2, 2, pal::wood2); c.px(p[0], p[1], pal::wood4); }
+  c.fillEllipse(15, 17, 3, 3, pal::leaf3);
+  return finish(c);
+}
+
+Canvas sprout() {
+  Canvas c(S, S);
+  c.fillEllipse(15, 24, 11, 4, pal::wood1);
+  c.shadeEllipse(15, 24, 11, 4, ramps::darkWood);
+  c.vline(15, 10, 22, pal::leaf2);
+  c.fillEllipse(10, 10, 5, 3, pal::leaf3);
+  c.shadeEllipse(10, 10, 5, 3, ramps::leaf);
+  c.fillEllipse(20, 7, 5, 3, pal::leaf3);
+  c.shadeEllipse(20, 7, 5, 3, ramps::leaf);
+  return finish(c);
+}
+
+}  // namespace
+
+void addIconPainters(Painters& p) {
+  p["icon-wood"] = wood;
+  p["icon-stone"] = stone;
+  p["icon-berry"] = berry;
+  p["icon-fish"] = fish;
+  p["icon-meal"] = meal;
+  p["icon-ore"] = ore;
+  p["icon-part"] = part;
+  p["icon-fiber"] = fiberBundle;
+  p["icon-axe"] = axe;
+  p["icon-pick"] = pick;
+  p["icon-spear"] = spear;
+  p["icon-hand"] = hand;
+  p["icon-fire"] = fire;
+  p["icon-coat"] = coat;
+  p["icon-bag"] = bag;
+  p["icon-compass"] = compass;
+  p["icon-meat"] = meat;
+  p["icon-hide"] = hide;
+  p["icon-leather"] = leather;
+  p["icon-coal"] = coal;
+  p["icon-iron"] = ironOre;
+  p["icon-ingot"] = ingot;
+  p["icon-crystal"] = crystal;
+  p["icon-herb"] = herb;
+  p["icon-mushroom"] = mushroom;
+  p["icon-pearl"] = pearl;
+  p["icon-salt"] = salt;
+  p["icon-rope"] = rope;
+  p["icon-plank"] = plank;
+  p["icon-cloth"] = cloth;
+  p["icon-bandage"] = bandage;
+  p["icon-lantern"] = lantern;
+  p["icon-bow"] = bow;
+  p["icon-arrow"] = arrow;
+  p["icon-stew"] = stew;
+  p["icon-lens"] = lens;
+  p["icon-gear"] = gear;
+  p["icon-honey"] = honey;
+  p["icon-venison"] = venison;
+  p["icon-seed"] = seed;
+  p["icon-sprout"] = sprout;
+}
+
+}  // namespace art
