@@ -219,14 +219,14 @@ Music renderMusic() {
     for (int interval : {0, third, 7}) {
       int midi = 48 + (c.root + interval) % 12;
       if (midi < 53) midi += 12;
-      out.add(pad(hz(midi), sec(c.length), -6), sec(c.start), 0.05, -0.7);
-      out.add(pad(hz(midi), sec(c.length), 6), sec(c.start), 0.05, 0.7);
+      out.add(pad(hz(midi), sec(c.length), -6), sec(c.start), 0.027, -0.7);
+      out.add(pad(hz(midi), sec(c.length), 6), sec(c.start), 0.027, 0.7);
     }
     // Bass: the root on each half bar.
     int root = 36 + c.root;
     if (root < 40) root += 12;
     for (double b = 0; b < c.length - 0.01; b += 2)
-      out.add(bass(hz(root), sec(std::min(2.0, c.length - b)) * 0.9), sec(c.start + b), 0.2, 0.0);
+      out.add(bass(hz(root), sec(std::min(2.0, c.length - b)) * 0.9), sec(c.start + b), 0.1, 0.0);
     // Plucked strings: rolling eighths up and down the chord.
     const int shape[8] = {0, 7, 12, 12 + third, 19, 12 + third, 12, 7};
     int base = 48 + c.root;
@@ -236,7 +236,7 @@ Music renderMusic() {
       double accent = (static_cast<int>(beat * 2) % 4 == 0) ? 1.0 : 0.7;
       double velocity = accent * rng.range(0.8, 1.0);
       double swing = (e % 2) ? 0.04 : 0.0;  // a lazy lilt on the off-beats
-      out.add(pluck(hz(base + shape[(static_cast<int>(beat * 2)) % 8]), velocity, rng), sec(beat + swing), 0.075,
+      out.add(pluck(hz(base + shape[(static_cast<int>(beat * 2)) % 8]), velocity, rng), sec(beat + swing), 0.26,
               -0.35);
     }
   }
@@ -263,10 +263,10 @@ Music renderMusic() {
     for (int e = 1; e < 8; e += 2) {
       Signal hit(framesFor(0.08, MR));
       addBurst(hit, MR, rng, 0.0, rng.range(0.6, 1.0), 0.025, 7000, 0.8, 0.08);
-      out.add(hit, sec(bar * 4 + e * 0.5), 0.05, 0.45);
+      out.add(hit, sec(bar * 4 + e * 0.5), 0.25, 0.45);
     }
 
-  reverb(out, 1.0);
+  reverb(out, 1.4);
   highPass(out.l, MR, 50.0, true);
   highPass(out.r, MR, 50.0, true);
   Signal mid(n);
