@@ -249,8 +249,10 @@ std::string listeningPage(const std::vector<Delivered>& files, const fs::path& s
   std::ostringstream o;
   auto row = [&](const std::string& file, const std::string& event, const std::string& label, double seconds,
                  size_t bytes, const std::string& recipe, const std::string& image) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1f KiB", bytes / 1024.0);
     o << "<tr><td>" << escapeHtml(event) << "</td><td>" << escapeHtml(label) << "</td><td>" << seconds
-      << " s</td><td>" << bytes / 1024.0 << " KiB</td><td><audio controls preload=\"none\" src=\""
+      << " s</td><td>" << size << "</td><td><audio controls preload=\"none\" src=\""
       << escapeHtml((servedRoot / file).generic_string()) << "\"></audio><br><img alt=\"\" src=\"spectra/"
       << escapeHtml(image) << ".png\"></td><td>" << escapeHtml(recipe) << "</td></tr>\n";
   };
