@@ -13,12 +13,14 @@ import { attachViewport, resize } from './shell/viewport.js';
 import { wireInput } from './shell/input.js';
 import { burst, float } from './shell/effects.js';
 import { frameLoop } from './shell/frame.js';
+import { installUI } from './ui/wire.js';
 
 // The island behind a first title card is always the same one.
 const DEMO_SEED = 24785;
 
 function boot() {
   const canvas = document.getElementById('game');
+  installUI();
   lockTitle();
   loadArt(
     { base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION },

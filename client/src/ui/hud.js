@@ -1,0 +1,142 @@
+// The heads-up cards over the scene, refreshed from the state a few times a
+// second: only what changed is written, so hover and focus survive.
+import { S } from '../shell/context.js';
+import { iconHTML, paintIcons } from '../shell/draw.js';
+import { renderHooks } from '../shell/render.js';
+import { frameLoop } from '../shell/frame.js';
+import { weatherNow } from '../sim/time.js';
+import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, tipOf, survivalLine, areaName,
+  hotSignature, hotSlots, whole, percent } from './format.js';
+import { HUD_TEXT, HINT_KEY, UI_TIMES } from './tables.js';
+import { esc } from './markup.js';
+import { UI, uiHooks } from './state.js';
+
+const byId = (id) => document.getElementById(id);
+
+function setText(id, text) {
+  const el = byId(id);
+  if (el && el.textContent !== text) el.textContent = text;
+}
+
+function setWidth(id, value) {
+  const el = byId(id);
+  const w = percent(value);
+  if (el && el.style.width !== w) el.style.width = w;
+}
+
+// Markup replaced only when its own signature changes.
+function setMarkup(el, html) {
+  if (el && el.dataset.sig !== html) {
+    el.innerHTML = html;
+    el.dataset.sig = html;
+  }
+}
+
+export function toast(text) {
+  const el = byId('toast');
+  if (!el) return;
+  el.textContent = text;
+  el.classList.add('show');
+  frameLoop.toastTimer = UI_TIMES.toast;
+}
+
+export function wildUI() {
+  const G = S.G;
+  if (!byId('sanityValue')) return;
+  setText('sanityValue', String(whole(G.p.sanity)));
+  setWidth('sanityBar', G.p.sanity);
+  setText('survivalWeather', survivalLine(G));
+  const status = byId('buildStatus');
+  if (!status) return;
+  const type = S.buildMode && renderHooks.shelterTypes?.[S.buildMode];
+  status.hidden = !S.buildMode;
+  if (S.buildMode) status.textContent = HUD_TEXT.building(type ? type.name : '');
+}
+
+// An icon of the cycle or weather, swapped only when its key changes.
+function setSymbol(id, key, src, alt, tip, className) {
+  const el = byId(id);
+  if (!el) return;
+  el.title = tip;
+  if (el.dataset.key === key) return;
+  el.dataset.key = key;
+  const img = el.tagName === 'IMG' ? el : el.querySelector('img') || el.appendChild(document.createElement('img'));
+  img.src = src;
+  img.alt = alt;
+  img.width = 36;
+  img.height = 36;
+  img.className = className;
+}
+
+function objectiveCard(G) {
+  const o = uiHooks.objective?.(G);
+  const card = byId('questPeek');
+  if (card) card.hidden = !o;
+  if (!o) return;
+  setText('peekCount', HUD_TEXT.objectiveCount(o.index, HUD_TEXT.objectives));
+  setText('peekTitle', o.title || '');
+  setText('peekDesc', o.desc || '');
+  setText('peekDetail', o.detail || '');
+  setWidth('peekProgress', (o.fraction || 0) * 100);
+}
+
+function locationCard(G) {
+  const at = locationOf(G);
+  const view = weatherNow(G);
+  setText('weatherText', `${view.label} / ${at.name}`);
+  setMarkup(byId('location'), `<span class="location-eyebrow"><span class="location-rule" aria-hidden="true"></span>${esc(at.english)}</span>`
+    + `<strong class="location-name">${esc(at.sub)}</strong>`);
+  return view;
+}
+
+function hint(G) {
+  const thing = S.started && renderHooks.nearest ? renderHooks.nearest() : null;
+  setMarkup(byId('interactHint'), thing ? `<kbd>${HINT_KEY}</kbd> ${esc(hintLabel(thing, G))}` : '');
+}
+
+export function renderHotbar(G) {
+  const bar = byId('hotbar');
+  const sig = hotSignature(G, UI.selected);
+  if (!bar || sig === UI.hotSignature) return;
+  UI.hotSignature = sig;
+  bar.innerHTML = hotSlots(G, UI.selected).map((s) => {
+    const b = s.badge;
+    const badge = b
+      ? `<span class="slot-badge${b.low ? ' low' : ''}"${b.label ? ` aria-label="${esc(b.label)}"` : ''}>${esc(b.text)}</span>`
+      : '';
+    return `<button type="button" class="${s.className}" data-hot="${s.index}" title="${esc(s.title)}">`
+      + `<kbd>${s.index + 1}</kbd>${iconHTML(s.key, 28)}<span class="slot-label">${esc(s.label)}</span>${badge}</button>`;
+  }).join('');
+  paintIcons(bar);
+}
+
+// Panels rebuild at the next refresh (the art arrived, a run started).
+export function invalidatePanels() {
+  UI.hotSignature = '';
+}
+
+export function updateUI() {
+  const G = S.G;
+  if (!G) return;
+  wildUI();
+  objectiveCard(G);
+  setText('dayText', dayLine(G));
+  const view = locationCard(G);
+  setSymbol('sunIcon', view.cycleKey, view.cycleSrc, view.cycleAlt, HUD_TEXT.cycleTip + view.cycleAlt, 'cycle-symbol');
+  setSymbol('weatherIcon', view.key, view.src, view.alt, HUD_TEXT.weatherTip + view.label, 'weather-symbol');
+  const ph = phaseLine(G);
+  setWidth('phaseFill', ph.fill);
+  setText('phaseText', ph.text);
+  setText('weatherNotice', noticeOf(G));
+  const p = G.p;
+  for (const [k, v] of [['hp', p.hp], ['hunger', p.hunger], ['temp', p.temp]]) {
+    setText(`${k}Value`, String(whole(v)));
+    setWidth(`${k}Bar`, v);
+  }
+  hint(G);
+  renderHotbar(G);
+  uiHooks.renderTab?.();
+  setText('explored', `${exploredPercent(G)}%`);
+  setText('mapName', areaName(G));
+  setText('tipText', tipOf(G));
+}

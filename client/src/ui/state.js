@@ -1,0 +1,23 @@
+// Interface state of the page, never saved: the hotbar selection and its
+// signature, the map flag and the pending confirmations.
+export const UI = {
+  selected: 0, // highlighted hotbar slot
+  hotSignature: '', // signature of the last built hotbar
+  mapOpen: false, // the large map dialog is open
+  pendingRestart: false, // the new-adventure confirmation is open
+  pendingDelete: null, // { source, key, label, raw } while a delete confirmation is open
+};
+
+// Rules of later parts of the game the interface asks when they exist.
+export const uiHooks = {
+  objective: null, // G → { index, title, desc, fraction, detail }
+  renderTab: null, // () → refresh the journal's open tab
+  endDialog: null, // () → the defeat or homecoming dialog of an ended run
+  showGuide: null, // () → the survival guide
+  showRecords: null, // () → the leaderboard, returning to the pause dialog
+  soundScene: null, // () → the soundscape follows the dialog state
+  eat: null, // (key) → eat or use one of a carried item
+  craft: null, // (recipe id) → craft it
+  openCraft: null, // (filter) → the journal on the crafting tab with a group filter
+  recordRestart: null, // (state) → a replaced run enters the run records
+};
