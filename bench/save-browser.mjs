@@ -33,33 +33,28 @@ window.runBench = (runs) => {
   const G = lateGame();
   const store = createStore({ storage: pageStorage, validSave, session: { started: true, state: G }, world: { captureWorld, cleanLoot } });
   for (let i = 0; i < 20; i++) store.save();
+  // Each round: the ordinary save, then the same record written as plain
+  // JSON (two bytes a character once any Chinese name is in it) and as the
+  // ASCII JSON the save uses, so all three meet the same conditions.
   const saving = [];
-  for (let i = 0; i < runs; i++) {
-    const t = performance.now();
-    if (!store.save()) throw new Error('save failed');
-    saving.push(performance.now() - t);
-  }
-  const reading = [];
-  for (let i = 0; i < Math.min(runs, 50); i++) {
-    const t = performance.now();
-    store.readSave();
-    reading.push(performance.now() - t);
-  }
-  // Why the stored text is kept to ASCII: the same record written as plain
-  // JSON (two bytes a character once any Chinese name is in it) and as
-  // escaped ASCII, alternately.
   const plain = [];
   const ascii = [];
+  const timed = (list, fn) => {
+    const t = performance.now();
+    fn();
+    list.push(performance.now() - t);
+  };
   for (let i = 0; i < runs; i++) {
+    timed(saving, () => {
+      if (!store.save()) throw new Error('save failed');
+    });
     G.savedAt = i; // storage skips a write of the very same text
-    let t = performance.now();
-    localStorage.setItem('conch-cove-v1', JSON.stringify(G));
-    plain.push(performance.now() - t);
+    timed(plain, () => localStorage.setItem('conch-cove-v1', JSON.stringify(G)));
     G.savedAt = i + 0.5;
-    t = performance.now();
-    localStorage.setItem('conch-cove-v1', storedJSON(G));
-    ascii.push(performance.now() - t);
+    timed(ascii, () => localStorage.setItem('conch-cove-v1', storedJSON(G)));
   }
+  const reading = [];
+  for (let i = 0; i < Math.min(runs, 50); i++) timed(reading, () => store.readSave());
   return { bytes: storedJSON(G).length, save: stats(saving), read: stats(reading), plain: stats(plain), ascii: stats(ascii) };
 };
 `;

@@ -19,7 +19,17 @@ const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
 const WIDE = /[\u0080-\uffff]/g;
 const escapeWide = (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`;
 export function storedJSON(value) {
-  return JSON.stringify(value).replace(WIDE, escapeWide);
+  const text = JSON.stringify(value);
+  // Pieces joined by hand: far cheaper than a replace with a callback over a
+  // text this long, and the usual text has only a dozen such characters.
+  let out = '';
+  let last = 0;
+  WIDE.lastIndex = 0;
+  for (let m = WIDE.exec(text); m !== null; m = WIDE.exec(text)) {
+    out += text.slice(last, m.index) + escapeWide(m[0]);
+    last = m.index + 1;
+  }
+  return last === 0 ? text : out + text.slice(last);
 }
 
 // The text inside a recovery envelope, or null when the envelope does not count.
