@@ -17,7 +17,7 @@ import { cameraFor } from './view.js';
 import { cutPool } from './light.js';
 import { makeCanvas, paintHomeGround, paintAreaGround, glintMask } from './ground.js';
 
-// Rules of later Parts the renderer asks when they exist: the interaction
+// Rules owned elsewhere that the renderer asks once they exist: the interaction
 // target, the shelter rules and the placement test.
 export const renderHooks = {
   nearest: null, // () → thing in reach
