@@ -20,9 +20,7 @@ Measure measure(const std::string& file) {
   return {centroid(s, d.rate), loudness(s, d.rate), attackTime(s, d.rate)};
 }
 
-std::string fx(const std::string& name, int variant) {
-  return "assets/audio/fx-" + name + "-" + std::to_string(variant) + ".mp3";
-}
+std::string fx(const std::string& name, int variant) { return fxPath(name, variant); }
 
 TEST(AudioCharacter, GrassStepsAreSofterAndDullerThanStoneSteps) {
   for (int g = 1; g <= 3; ++g)
@@ -71,7 +69,7 @@ TEST(AudioCharacter, VariantsDiffer) {
 }
 
 TEST(AudioCharacter, BedsSitInTheirOwnRegisters) {
-  auto bed = [](const char* name) { return measure(std::string("assets/audio/amb-") + name + "-1.mp3"); };
+  auto bed = [](const char* name) { return measure(ambPath(name)); };
   EXPECT_GT(bed("birds").centroid, 2500);   // song lives high
   EXPECT_GT(bed("rain").centroid, bed("waves").centroid);
   EXPECT_LT(bed("cave").centroid, bed("rain").centroid);

@@ -33,8 +33,8 @@ TEST(AudioFiles, ManifestListsEveryEffectVariantAndBedOnce) {
   std::set<std::string> expected;
   for (auto& row : effectTable())
     for (size_t v = 0; v < row.seconds.size(); ++v)
-      expected.insert("assets/audio/fx-" + row.name + "-" + std::to_string(v + 1) + ".mp3");
-  for (auto& bed : bedTable()) expected.insert("assets/audio/amb-" + bed.name + "-1.mp3");
+      expected.insert(fxPath(row.name, v + 1));
+  for (auto& bed : bedTable()) expected.insert(ambPath(bed.name));
   ASSERT_EQ(expected.size(), 29u);
   std::set<std::string> seen;
   for (auto& e : list) {
@@ -76,7 +76,7 @@ TEST(AudioFiles, EffectsStartAndEndQuietly) {
 
 TEST(AudioFiles, BedsAndMusicLoopWithoutAClick) {
   std::vector<std::string> loops = {assetgen::audio::kMusicFile};
-  for (auto& bed : bedTable()) loops.push_back("assets/audio/amb-" + bed.name + "-1.mp3");
+  for (auto& bed : bedTable()) loops.push_back(ambPath(bed.name));
   for (auto& file : loops) {
     Signal s = mono(decoded(file));
     EXPECT_LT(seamJump(s), 3.0) << file;

@@ -19,6 +19,12 @@ using assetgen::audio::Signal;
 
 inline fs::path genDir() { return fs::path(CONCH_GEN_DIR); }
 
+// The served names, spelled out here rather than taken from the generator.
+inline std::string fxPath(const std::string& name, size_t variant) {
+  return "assets/audio/fx-" + name + "-" + std::to_string(variant) + ".mp3";
+}
+inline std::string ambPath(const std::string& name) { return "assets/audio/amb-" + name + "-1.mp3"; }
+
 inline std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream o;

@@ -64,13 +64,16 @@ export function create(options = {}) {
   let voices = []; // in start order
   const lastStart = new Map();
   const variant = new Map();
-  let targets = bedTargets(NOT_STARTED, false);
+  // Reused every frame: update() runs in the frame loop and allocates nothing.
+  const targets = bedTargets(NOT_STARTED, false);
+  const busLevels = busTargets(settings, NOT_STARTED, false);
   let scene = NOT_STARTED;
   let active = false;
   let focused = true;
   let epoch = 0;
   let stepTotal = 0;
-  let prevPos = null;
+  const prevPos = { x: 0, y: 0 };
+  let hadPos = false;
   let prevArea = null;
   const scheduled = new Map(); // gain node → last target
 
@@ -143,8 +146,8 @@ export function create(options = {}) {
 
   function applyBuses() {
     if (!ctx) return;
-    const t = busTargets(settings, scene, active);
-    for (const name of Object.keys(BUS_TIME)) approach(bus[name], t[name], BUS_TIME[name]);
+    busTargets(settings, scene, active, busLevels);
+    for (const name in BUS_TIME) approach(bus[name], busLevels[name], BUS_TIME[name]);
     if (!musicEl) return;
     if (musicWanted()) {
       if (musicEl.paused) startMusic();
@@ -346,9 +349,9 @@ export function create(options = {}) {
 
   function footsteps() {
     const pos = scene.position;
-    const here = pos && Number.isFinite(pos.x) && Number.isFinite(pos.y) ? { x: pos.x, y: pos.y } : null;
-    if (here && active && scene.area !== 'sea' && scene.moving && prevPos && prevArea === scene.area) {
-      const moved = Math.hypot(here.x - prevPos.x, here.y - prevPos.y);
+    const here = Boolean(pos && Number.isFinite(pos.x) && Number.isFinite(pos.y));
+    if (here && active && scene.area !== 'sea' && scene.moving && hadPos && prevArea === scene.area) {
+      const moved = Math.hypot(pos.x - prevPos.x, pos.y - prevPos.y);
       if (moved < STEP_JUMP) stepTotal += moved;
       if (stepTotal >= STEP_LENGTH) {
         stepTotal %= STEP_LENGTH;
@@ -360,7 +363,11 @@ export function create(options = {}) {
     } else {
       stepTotal = 0;
     }
-    prevPos = here;
+    hadPos = here;
+    if (here) {
+      prevPos.x = pos.x;
+      prevPos.y = pos.y;
+    }
     prevArea = here ? scene.area : null;
   }
 
@@ -373,7 +380,7 @@ export function create(options = {}) {
         epoch += 1;
         stopVoices((v) => v.world);
       }
-      targets = bedTargets(scene, active);
+      bedTargets(scene, active, targets);
       if (ctx) {
         applyBuses();
         updateBeds();

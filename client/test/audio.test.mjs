@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { create, defaults } from '../src/audio.js';
 import { bedTargets, parseSettings, STORAGE_KEY } from '../src/audio/levels.js';
 import { STATUS_TEXT, buttonData, buttonText, statusText } from '../src/audio/status.js';
+import { createSoundscape, unlockOnGestures } from '../src/audio/wiring.js';
 
 const flush = () => new Promise((r) => setImmediate(r));
 
@@ -422,4 +423,23 @@ test('status line and sound button: the first reason that applies', () => {
     audioActive: 'false',
     audioContext: 'locked',
   });
+});
+
+test('wiring: a missing or failing engine leaves a silent soundscape; gestures unlock', () => {
+  const broken = { create: () => { throw new Error('no audio'); } };
+  for (const engine of [undefined, {}, broken]) {
+    const silent = createSoundscape(engine, {});
+    assert.deepEqual({ ...silent.settings }, defaults);
+    assert.equal(silent.unlock(), false);
+    silent.update(0.016, PLAYING);
+    silent.effect('chop');
+    assert.equal(silent.status().music, 'unavailable');
+    assert.equal(statusText(silent.status(), silent.settings), STATUS_TEXT.unavailable);
+  }
+  const page = makePage();
+  const sounds = createSoundscape({ create }, { env: page.env, document: page.document, storage: page.storage, assets: ASSETS });
+  unlockOnGestures(page.document, sounds);
+  assert.equal(sounds.status().unlocked, false);
+  page.fire('pointerdown');
+  assert.equal(sounds.status().unlocked, true);
 });

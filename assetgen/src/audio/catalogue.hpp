@@ -37,6 +37,12 @@ struct BedRow {
 const std::vector<EffectRow>& effectTable();
 const std::vector<BedRow>& bedTable();
 
+// Paths in the served tree; variants count from 1.
+inline std::string effectFile(const std::string& name, size_t variant) {
+  return "assets/audio/fx-" + name + "-" + std::to_string(variant) + ".mp3";
+}
+inline std::string bedFile(const std::string& name) { return "assets/audio/amb-" + name + "-1.mp3"; }
+
 inline size_t framesFor(double seconds, double rate = kRate) {
   return static_cast<size_t>(seconds * rate + 0.5);
 }

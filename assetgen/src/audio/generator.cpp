@@ -150,11 +150,11 @@ std::string catalogueScript() {
   for (auto& row : effectTable()) {
     ordered_json files = ordered_json::array();
     for (size_t v = 0; v < row.seconds.size(); ++v)
-      files.push_back("assets/audio/fx-" + row.name + "-" + std::to_string(v + 1) + ".mp3");
+      files.push_back(effectFile(row.name, v + 1));
     effects[row.name] = {{"files", files}, {"gain", row.gain}, {"cooldown", row.cooldown}};
   }
   ordered_json ambience = ordered_json::object();
-  for (auto& bed : bedTable()) ambience[bed.name] = "assets/audio/amb-" + bed.name + "-1.mp3";
+  for (auto& bed : bedTable()) ambience[bed.name] = bedFile(bed.name);
   ordered_json all = {{"music", {{"src", kMusicSrc}, {"title", kMusicTitle}}},
                       {"effects", effects},
                       {"ambience", ambience}};
@@ -278,7 +278,7 @@ void run(const Paths& paths) {
       highPass(s, kRate, kHighPass, false);
       fadeEdges(s, kRate, kFadeIn, kFadeOut);
       normalise(s, kRate, row.level, kCeilingDb);
-      std::string file = "assets/audio/fx-" + row.name + "-" + std::to_string(v + 1) + ".mp3";
+      std::string file = effectFile(row.name, v + 1);
       files.push_back(deliver(paths.out, paths.review, file, s, row.name, "effect", row.recipe, row.seconds[v], kEffectKbps,
                               row.event));
     }
@@ -287,7 +287,7 @@ void run(const Paths& paths) {
     Signal s = bed.render(framesFor(bed.seconds));
     highPass(s, kRate, kHighPass, true);
     normalise(s, kRate, bed.level, kCeilingDb);
-    std::string file = "assets/audio/amb-" + bed.name + "-1.mp3";
+    std::string file = bedFile(bed.name);
     files.push_back(deliver(paths.out, paths.review, file, s, bed.name, "ambience", bed.recipe, bed.seconds, kBedKbps, bed.event));
   }
 

@@ -78,9 +78,9 @@ export function isActive(scene, focused) {
   return Boolean(s.started && focused && !s.hidden && !s.dead && !s.won && (!s.paused || s.preview));
 }
 
-// Target level of every bed before the ambience volume.
-export function bedTargets(scene, active) {
-  const targets = {};
+// Target level of every bed before the ambience volume, written into `targets`
+// (a fresh record unless one is passed in, so a frame loop can reuse its own).
+export function bedTargets(scene, active, targets = {}) {
   const s = scene || {};
   const inCave = s.area === 'cave';
   const out = { sea: s.area === 'sea', shelter: s.inside ? SHELTER : 1 };
@@ -92,12 +92,11 @@ export function bedTargets(scene, active) {
   return targets;
 }
 
-export function busTargets(settings, scene, active) {
+export function busTargets(settings, scene, active, targets = {}) {
   const musicOn = settings.musicEnabled && active;
   const caveFactor = scene && scene.area === 'cave' ? CAVE_MUSIC : 1;
-  return {
-    effects: settings.effectsEnabled ? settings.effects : 0,
-    ambience: settings.effectsEnabled && active ? settings.ambience : 0,
-    music: musicOn ? settings.music * caveFactor : 0,
-  };
+  targets.effects = settings.effectsEnabled ? settings.effects : 0;
+  targets.ambience = settings.effectsEnabled && active ? settings.ambience : 0;
+  targets.music = musicOn ? settings.music * caveFactor : 0;
+  return targets;
 }
