@@ -203,6 +203,11 @@ export function create(options = {}) {
       if (fresh) notify();
       return true;
     } catch {
+      try {
+        if (ctx && typeof ctx.close === 'function') ctx.close().catch(() => {});
+      } catch {
+        // a half-built context is simply dropped
+      }
       ctx = null;
       musicEl = null;
       musicState = 'unavailable';

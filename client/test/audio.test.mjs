@@ -357,6 +357,22 @@ test('without audio support or files the game plays on silently', async () => {
   silent.retry();
   assert.deepEqual(silent.status(), { music: 'idle', failed: 0, active: true, unlocked: false, context: 'locked' });
   assert.equal(create({ env: {}, document: null, storage: null }).unlock(), false);
+  // A graph that breaks while being built marks the music unavailable.
+  const faulty = makePage();
+  faulty.env.AudioContext = class {
+    createGain() {
+      throw new Error('no gain');
+    }
+  };
+  const brokenNotes = [];
+  const broken = create({ env: faulty.env, document: faulty.document, storage: faulty.storage, assets: ASSETS,
+    onchange: (s) => brokenNotes.push(s.music) });
+  assert.equal(broken.unlock(), false);
+  broken.update(0.016, PLAYING);
+  broken.effect('chop');
+  assert.equal(broken.status().music, 'unavailable');
+  assert.equal(broken.status().unlocked, false);
+  assert.equal(brokenNotes[0], 'unavailable'); // told at once, not at the next update
 
   const page = makePage();
   page.missing.add('assets/audio/fx-chop-1.mp3');
