@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -127,7 +129,8 @@ TEST(AudioFiles, CreditsStateThatEverythingIsSynthesisedAndCc0) {
 
 // Two runs of the generator give the same bytes.
 TEST(AudioFiles, GeneratorIsDeterministic) {
-  fs::path again = fs::temp_directory_path() / "conch-audio-again";
+  // A folder of this process's own: other checkouts may run the same test at once.
+  fs::path again = fs::temp_directory_path() / ("conch-audio-again-" + std::to_string(getpid()));
   fs::remove_all(again);
   std::string cmd = std::string("\"") + ASSETGEN_EXE + "\" --only audio --out \"" + (again / "out").string() +
                     "\" --review \"" + (again / "review").string() + "\" >/dev/null";

@@ -30,7 +30,8 @@ function pick(options, key, fallback) {
   return options && options[key] !== undefined ? options[key] : fallback;
 }
 
-export function create(options = {}) {
+export function create(given) {
+  const options = given && typeof given === 'object' ? given : {};
   const env = pick(options, 'env', pageEnv());
   const doc = pick(options, 'document', env && env.document);
   const assets = pick(options, 'assets', env && env.CONCH_AUDIO_ASSETS);

@@ -357,6 +357,7 @@ test('without audio support or files the game plays on silently', async () => {
   silent.retry();
   assert.deepEqual(silent.status(), { music: 'idle', failed: 0, active: true, unlocked: false, context: 'locked' });
   assert.equal(create({ env: {}, document: null, storage: null }).unlock(), false);
+  assert.equal(create(null).status().context, 'locked');
   // A graph that breaks while being built marks the music unavailable.
   const faulty = makePage();
   faulty.env.AudioContext = class {
