@@ -123,7 +123,7 @@ void legs(Canvas& c, const Legs& l, int hipY, int footY, Ix far, Ix nearCol, int
 }
 
 // Gallop pose per frame: each leg's foot offset.
-const int kTrot[4][4] = {{-2, 2, 2, -2}, {0, 0, 0, 0}, {2, -2, -2, 2}, {0, 0, 0, 0}};
+const int kTrot[4][4] = {{-3, 3, 3, -3}, {0, 0, 0, 0}, {3, -3, -3, 3}, {0, 0, 0, 0}};
 
 Canvas wolf(int frame) {
   Canvas c(46, 30);
@@ -265,19 +265,18 @@ Canvas crab(int frame) {
 
 Canvas bed() {
   Canvas c(42, 24);
-  // Straw mat, rolled blanket and a pillow.
+  // Straw mat, a plaid blanket folded back at the head, a pillow.
   c.fillRect(1, 8, 40, 15, pal::sand1);
   lit(c, ramps::sand);
   for (int x = 4; x < 40; x += 4) c.vline(x, 10, 21, pal::sand0);
-  c.fillRect(14, 5, 26, 16, pal::red1);
+  c.fillRect(15, 5, 25, 16, pal::red1);
   lit(c, ramps::red);
-  for (int x = 18; x < 38; x += 6) c.vline(x, 6, 19, pal::cream);
-  c.hline(15, 38, 8, pal::red3);
-  c.fillEllipse(8, 12, 6, 4, pal::cream);
-  c.shadeEllipse(8, 12, 6, 4, ramps::pale);
-  c.fillEllipse(39, 12, 2, 7, pal::red2);
-  c.ellipse(39, 12, 2, 7, pal::red0);
-  c.px(39, 12, pal::red0);
+  for (int x = 18; x < 39; x += 5) c.vline(x, 6, 19, pal::red0);
+  for (int y = 9; y < 20; y += 5) c.hline(16, 38, y, pal::red0);
+  c.fillRect(15, 5, 4, 16, pal::cream);  // folded-back sheet
+  c.vline(18, 5, 20, pal::stone3);
+  c.fillEllipse(8, 13, 6, 4, pal::cream);
+  c.shadeEllipse(8, 13, 6, 4, ramps::pale);
   return finish(c);
 }
 

@@ -121,14 +121,16 @@ Canvas part() {
 
 Canvas fiberBundle() {
   Canvas c(S, S);
+  // Pale blades tied in the middle, fanning out above and below the tie.
   for (int i = 0; i < 7; ++i) {
-    int x = 8 + i * 2;
-    c.line(x, 27, x + 6 - i, 2, i % 2 ? pal::leaf3 : pal::leaf4);
-    c.line(x + 1, 27, x + 7 - i, 3, pal::leaf2);
+    int top = 3 + i * 4, bottom = 10 + i * 2;
+    c.line(15, 17, top, 2 + (i % 2) * 2, i % 2 ? pal::leaf3 : pal::leaf4);
+    c.line(15, 18, bottom, 28, pal::leaf2);
+    c.px(top, 2 + (i % 2) * 2, pal::sand3);
   }
-  c.fillRect(8, 16, 15, 3, pal::sand2);
-  c.hline(8, 22, 16, pal::sand3);
-  c.hline(8, 22, 18, pal::sand0);
+  c.fillRect(11, 15, 9, 4, pal::sand2);
+  c.hline(11, 19, 15, pal::sand3);
+  c.hline(11, 19, 18, pal::sand0);
   return finish(c);
 }
 

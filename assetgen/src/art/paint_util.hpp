@@ -90,6 +90,7 @@ inline void crown(Canvas& c, int cx, int cy, int rx, int ry, Rng& rng, const Ram
     int r = std::max(3, static_cast<int>(rx * (0.34 + rng.unit() * 0.1)));
     int x = cx + static_cast<int>(std::cos(a) * (rx - r) * 0.85);
     int y = cy + static_cast<int>(std::sin(a) * (ry - r) * 0.85);
+    c.fillEllipse(x + 1, y + 1, r, r * 4 / 5, dark.dark);  // the clump's own shadow
     c.shadeEllipse(x, y, r, r * 4 / 5, light);
   }
   c.shadeEllipse(cx - rx / 6, cy - ry / 5, rx / 3, ry / 3, light);

@@ -173,15 +173,17 @@ Canvas chest() {
 
 Canvas chestOpen() {
   Canvas c(30, 30);
-  // The lid stands open behind the box.
-  c.fillPolygon({{2, 1}, {27, 1}, {28, 13}, {1, 13}}, ramps::wood.base);
-  lit(c, ramps::wood);
-  c.fillRect(4, 1, 2, 12, pal::iron1);
-  c.fillRect(24, 1, 2, 12, pal::iron0);
+  // The lid stands open behind the box, its inner face in shadow.
+  c.fillPolygon({{4, 1}, {25, 1}, {28, 14}, {1, 14}}, pal::wood1);
+  c.lightTopLeft(ramps::darkWood);
+  for (int x = 7; x < 25; x += 5) c.line(x, 3, x - 1, 13, pal::wood0);
+  c.fillRect(5, 1, 2, 13, pal::iron0);
+  c.fillRect(23, 1, 2, 13, pal::iron0);
+  c.hline(4, 25, 1, pal::wood3);
   chestBody(c, 1, 16, 28, 13);
-  // Dark inside, with the rim lit.
+  // Dark, empty inside, the rim lit.
   c.fillRect(2, 13, 26, 4, pal::wood0);
-  c.hline(2, 27, 13, pal::ink);
+  c.hline(2, 27, 14, pal::ink);
   c.hline(1, 28, 16, pal::wood4);
   return finish(c);
 }
@@ -323,24 +325,25 @@ Canvas beaconLit() {
 }
 
 Canvas trap() {
-  Canvas c(30, 18);
-  // Base plate, two toothed jaws sprung open, a chain with a stake.
-  c.fillEllipse(14, 12, 11, 4, pal::iron0);
-  c.fillEllipse(14, 12, 5, 2, pal::iron1);
-  c.px(13, 11, pal::iron2);
-  for (int side : {-1, 1}) {
-    int cx = 14 + side * 7;
-    c.ellipse(cx, 10, 5, 5, pal::iron1);
-    for (int y = 5; y <= 10; ++y)
-      for (int x = cx - 6; x <= cx + 6; ++x)
-        if ((x - cx) * side > 0 && c.get(x, y) == pal::iron1) c.px(x, y, pal::clear);
-    for (int t = 0; t < 3; ++t) c.px(cx - side * 1 - t * side, 6 + t * 2, pal::iron2);
+  Canvas c(34, 22);
+  // A sprung-open jaw trap lying flat: two toothed half rings around the
+  // pressure plate, the spring bar across, a chain to a stake.
+  c.hline(1, 27, 11, pal::iron0);
+  c.fillEllipse(14, 11, 12, 7, pal::iron1);
+  c.fillEllipse(14, 11, 9, 5, pal::clear);
+  c.lightTopLeft(ramps::iron);
+  for (int x = 7; x <= 21; x += 3) {  // teeth pointing inward
+    c.fillPolygon({{x - 1, 6}, {x + 1, 6}, {x, 9}}, pal::iron2);
+    c.fillPolygon({{x - 1, 16}, {x + 1, 16}, {x, 13}}, pal::iron1);
   }
-  c.ellipse(14, 12, 11, 4, pal::iron1);
-  c.line(1, 13, 5, 15, pal::iron0);
-  c.px(2, 13, pal::iron2);
-  c.fillRect(26, 7, 2, 9, pal::wood2);
-  c.line(25, 13, 27, 10, pal::iron0);
+  c.vline(14, 4, 18, pal::iron0);  // hinge line between the jaws
+  c.fillEllipse(14, 11, 3, 2, pal::copper1);
+  c.px(13, 10, pal::copper2);
+  c.fillRect(1, 10, 3, 3, pal::iron0);
+  c.px(1, 10, pal::iron2);
+  for (int x = 27; x < 31; x += 2) c.px(x, 12 + (x % 4 == 1), pal::iron2);
+  c.fillRect(31, 8, 2, 10, pal::wood2);
+  c.px(31, 8, pal::wood4);
   return finish(c);
 }
 
