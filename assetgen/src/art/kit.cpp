@@ -412,6 +412,11 @@ const Canvas& AtlasBook::picture(const std::string& key) const {
   return entries_[static_cast<size_t>(i)].pic;
 }
 
+const Canvas* AtlasBook::find(const std::string& key) const {
+  int i = indexOf(key);
+  return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].pic;
+}
+
 std::vector<std::pair<std::string, const Canvas*>> AtlasBook::pictures() const {
   std::vector<std::pair<std::string, const Canvas*>> out;
   for (const auto& e : entries_) out.emplace_back(e.key, &e.pic);

@@ -235,7 +235,8 @@ class AtlasBook {
 
   const Spec& spec() const { return spec_; }
   size_t size() const { return entries_.size(); }
-  const Canvas& picture(const std::string& key) const;
+  const Canvas& picture(const std::string& key) const;  // throws when missing
+  const Canvas* find(const std::string& key) const;      // null when missing
   std::vector<std::pair<std::string, const Canvas*>> pictures() const;  // table order
 
   // The table: packed entries in order, then aliases (only when asked).

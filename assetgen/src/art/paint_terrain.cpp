@@ -68,7 +68,7 @@ Canvas grass() {
   Rng rng(101);
   Canvas c(N, N);
   Fbm f(rng, 4);
-  fillBands(c, f, {pal::leaf1, pal::leaf2, pal::leaf2, pal::leaf3}, 1.5);
+  fillBands(c, f, {pal::leaf1, pal::leaf2, pal::leaf2, pal::leaf3}, 1.15);
   // Blades: a light tip over a dark root, in small clumps.
   for (int i = 0; i < 150; ++i) {
     int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
