@@ -106,8 +106,8 @@ Signal chop(int v, size_t n) {
   // The edge meets the trunk: a sharp impact, the log's hollow body and a
   // dull thunk, then splinters.
   addBurst(s, R, r, 0.0, 1.1, 0.006, 2600, 0.6, 0.03);
-  addModes(s, R, 0.0, woodModes(f0, 1.0, r.range(0.08, 0.11)), 0.3);
-  addModes(s, R, 0.0, {{f0 * 0.5, 0.45, 0.06}, {r.range(3000, 3400), 0.06, 0.03}}, 0.2);
+  addModes(s, R, 0.0, woodModes(f0, 1.0, r.range(0.12, 0.16)), 0.3);
+  addModes(s, R, 0.0, {{f0 * 0.5, 0.45, 0.09}, {r.range(3000, 3400), 0.06, 0.03}}, 0.2);
   int splinters = 4 + static_cast<int>(r.range(0, 5));
   for (int g = 0; g < splinters; ++g)
     addBurst(s, R, r, r.range(0.015, 0.13), r.range(0.12, 0.35), r.range(0.004, 0.01), r.range(1800, 5000),

@@ -211,7 +211,7 @@ std::string creditsPage(const std::vector<Delivered>& files) {
     <p>每个文件的合成配方：</p>
     <ul>
 )" << recipeList(files, true) << R"(    </ul>
-    <p>合成之后，这些声音经过 50 Hz 高通滤波、响度匹配、首尾短淡入淡出（环境声为首尾交叉淡化的无缝循环），并转换为 32 kHz 单声道 MP3 供游戏使用。</p>
+    <p>合成之后，这些声音经过 )" << kHighPass << R"( Hz 高通滤波、响度匹配、首尾短淡入淡出（环境声为首尾交叉淡化的无缝循环），并转换为 )" << kRate / 1000 << R"( kHz 单声道 MP3 供游戏使用。</p>
   </section>
   <p class="links"><a href="assets/audio/CREDITS.txt">查看文字来源记录</a><a href="./">返回游戏</a></p>
 </main>
@@ -221,7 +221,7 @@ std::string creditsPage(const std::vector<Delivered>& files) {
   return o.str();
 }
 
-std::string creditsText(const std::vector<Delivered>& files) {
+std::string creditsText(const std::vector<Delivered>& files, int musicRate) {
   std::ostringstream o;
   o << "螺湾长夜 · 音频来源\n"
     << "CONCH COVE · AUDIO CREDITS\n\n"
@@ -236,8 +236,9 @@ std::string creditsText(const std::vector<Delivered>& files) {
     << "三、许可\n"
     << "CC0 1.0 Universal (CC0 1.0) Public Domain Dedication: " << kLicenseUrl << "\n\n"
     << "四、为游戏所做的处理\n"
-    << "代码合成；50 Hz 高通滤波；响度归一化；音效首尾短淡入淡出；环境声首尾交叉淡化为无缝循环；"
-    << "音乐按循环长度环绕渲染；单声道 32 kHz（音乐为立体声）；LAME MP3 压缩。\n\n"
+    << "代码合成；" << kHighPass << " Hz 高通滤波；响度归一化；音效首尾短淡入淡出；环境声首尾交叉淡化为无缝循环；"
+    << "音乐按循环长度环绕渲染；音效与环境声为单声道 " << kRate / 1000 << " kHz，音乐为立体声 " << musicRate / 1000.0
+    << " kHz；LAME MP3 压缩。\n\n"
     << "五、逐文件记录\n"
     << "每个交付文件的事件、长度、SHA-256 与处理方式见 assets/audio/manifest.json；"
     << "合成配方的源代码在本项目的素材生成器中（assetgen/src/audio/）。\n";
@@ -299,7 +300,7 @@ void run(const Paths& paths) {
   writeFile(paths.out / "assets/audio/manifest.json", manifest(files).dump(2) + "\n");
   writeFile(paths.out / "audio-assets.js", catalogueScript());
   writeFile(paths.out / "audio-credits.html", creditsPage(files));
-  writeFile(paths.out / "assets/audio/CREDITS.txt", creditsText(files));
+  writeFile(paths.out / "assets/audio/CREDITS.txt", creditsText(files, music.rate));
   fs::path served = fs::relative(paths.out, paths.review);
   writeFile(paths.review / "sounds.html",
             listeningPage(files, served, musicBytes.size(), double(music.left.size()) / music.rate));
