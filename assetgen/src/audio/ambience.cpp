@@ -29,6 +29,22 @@ Signal continuous(size_t frames, size_t overlap, F&& sample) {
   return s;
 }
 
+Biquad filter(Biquad::Kind kind, double freq, double q) {
+  Biquad f;
+  f.set(kind, freq, q, R);
+  return f;
+}
+
+// One noise colour through one filter, its level swelling periodically over the loop.
+template <class Noise>
+Signal swellingNoise(size_t n, double overlap, Rng& r, Noise noise, Biquad shape, double level, double base,
+                     std::initializer_list<std::array<double, 3>> swell) {
+  const double loop = n / R;
+  return continuous(n, framesFor(overlap), [&](size_t, double t) {
+    return shape.process(noise.next(r)) * level * (base + periodic(t, loop, swell));
+  });
+}
+
 Signal burstGrain(Rng& r, double amp, double decay, double centre, double q) {
   Signal g(framesFor(decay * 7 + 0.002));
   addBurst(g, R, r, 0.0, amp, decay, centre, q, 1.0);
@@ -167,13 +183,9 @@ Signal birdPhrase(Rng& r, int species) {
 Signal birds(size_t n) {
   Rng r(0xB12Du);
   const double loop = n / R;
-  Pink pink;
-  Biquad leaves;
-  leaves.set(Biquad::BandPass, 900, 0.5, R);
-  Signal s = continuous(n, framesFor(1.0), [&](size_t, double t) {
-    double breeze = 0.7 + periodic(t, loop, {{4, 0.2, 1.0}, {11, 0.1, 0.3}});
-    return leaves.process(pink.next(r)) * 0.05 * breeze;
-  });
+  // Leaves in a light breeze under the song.
+  Signal s = swellingNoise(n, 1.0, r, Pink{}, filter(Biquad::BandPass, 900, 0.5), 0.05, 0.7,
+                           {{4, 0.2, 1.0}, {11, 0.1, 0.3}});
   int species = 0;
   for (double at = 0.3; at < loop; at += r.range(0.9, 2.6)) {
     species = (species + 1 + static_cast<int>(r.range(0, 2))) % 3;
@@ -249,13 +261,9 @@ Signal caveReverb(const Signal& dry) {
 Signal cave(size_t n) {
   Rng r(0xCA7Eu);
   const double loop = n / R;
-  Brown brown;
-  Biquad lp;
-  lp.set(Biquad::LowPass, 170, 0.7, R);
-  Signal s = continuous(n, framesFor(1.5), [&](size_t, double t) {
-    double breath = 0.8 + periodic(t, loop, {{2, 0.15, 0.2}, {5, 0.06, 1.3}});
-    return lp.process(brown.next(r)) * 0.6 * breath;
-  });
+  // The cave breathing: a low rumble swelling slowly.
+  Signal s = swellingNoise(n, 1.5, r, Brown{}, filter(Biquad::LowPass, 170, 0.7), 0.6, 0.8,
+                           {{2, 0.15, 0.2}, {5, 0.06, 1.3}});
   // Water drops falling into pools: a plink rising in pitch, some from a
   // steady spot, some at random.
   Signal drops(n);
