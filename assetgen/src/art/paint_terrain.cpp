@@ -235,7 +235,7 @@ Canvas paving() {
           if (j == 0 || i == 0) p = pal::stone4;                    // lit top-left edge
           if (j == sh - 2 || i == sw - 2) p = pal::stone1;          // shaded lower-right edge
           if (j == sh - 1 || i == sw - 1) p = pal::stone0;          // mortar joint
-          if (p == base && bayer(x0 + i, y0 + j) < 2) p = pal::stone1;
+          if (p == base && rng.range(0, 19) == 0) p = base == pal::stone3 ? pal::stone2 : pal::stone1;
           pxw(c, x0 + i, y0 + j, p);
         }
     }
