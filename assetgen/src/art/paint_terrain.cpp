@@ -57,11 +57,16 @@ void fillBands(Canvas& c, const Fbm& f, const std::vector<Ix>& levels, double co
 
 void pxw(Canvas& c, int x, int y, Ix col) { c.px(wrap(x), wrap(y), col); }
 
-// Blits a small stamp with wrap-around.
-void stamp(Canvas& c, const Canvas& s, int x, int y) {
-  for (int j = 0; j < s.h(); ++j)
-    for (int i = 0; i < s.w(); ++i)
-      if (s.get(i, j) != pal::clear) pxw(c, x + i, y + j, s.get(i, j));
+// Scatters `count` copies of a few-pixel pattern at random places.
+struct Dot {
+  int dx, dy;
+  Ix col;
+};
+void sprinkle(Canvas& c, Rng& rng, int count, std::initializer_list<Dot> pattern) {
+  for (int i = 0; i < count; ++i) {
+    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
+    for (const auto& d : pattern) pxw(c, x + d.dx, y + d.dy, d.col);
+  }
 }
 
 Canvas grass() {
@@ -103,10 +108,8 @@ Canvas sand() {
       pxw(c, x + k, y + dy + 1, pal::sand1);
     }
   }
-  for (int i = 0; i < 4; ++i) {  // tiny shells
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::pearl); pxw(c, x + 1, y, pal::white); pxw(c, x, y + 1, pal::sand0); pxw(c, x + 1, y + 1, pal::pearl);
-  }
+  // Tiny shells.
+  sprinkle(c, rng, 4, {{0, 0, pal::pearl}, {1, 0, pal::white}, {0, 1, pal::sand0}, {1, 1, pal::pearl}});
   return c;
 }
 
@@ -126,12 +129,9 @@ Canvas rock() {
       x += 1;
     }
   }
-  for (int i = 0; i < 18; ++i) {  // pebbles
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::stone4); pxw(c, x + 1, y, pal::stone3);
-    pxw(c, x, y + 1, pal::stone3); pxw(c, x + 1, y + 1, pal::stone1);
-    pxw(c, x + 2, y + 1, pal::stone0); pxw(c, x + 1, y + 2, pal::stone0);
-  }
+  // Pebbles.
+  sprinkle(c, rng, 18, {{0, 0, pal::stone4}, {1, 0, pal::stone3}, {0, 1, pal::stone3},
+                        {1, 1, pal::stone1}, {2, 1, pal::stone0}, {1, 2, pal::stone0}});
   return c;
 }
 
@@ -149,10 +149,7 @@ Canvas water() {
       pxw(c, x + k, y + dy + 1, pal::sea1);
     }
   }
-  for (int i = 0; i < 16; ++i) {  // glints
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::sea4);
-  }
+  sprinkle(c, rng, 16, {{0, 0, pal::sea4}});  // glints
   return c;
 }
 
@@ -161,15 +158,8 @@ Canvas caveFloor() {
   Canvas c(N, N);
   Fbm f(rng, 4);
   fillBands(c, f, {pal::cave0, pal::cave1, pal::cave1, pal::stone0}, 1.4);
-  for (int i = 0; i < 30; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::stone1); pxw(c, x + 1, y, pal::stone0);
-    pxw(c, x, y + 1, pal::cave0); pxw(c, x + 1, y + 1, pal::cave0);
-  }
-  for (int i = 0; i < 6; ++i) {  // faint crystal dust
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::gem0);
-  }
+  sprinkle(c, rng, 30, {{0, 0, pal::stone1}, {1, 0, pal::stone0}, {0, 1, pal::cave0}, {1, 1, pal::cave0}});
+  sprinkle(c, rng, 6, {{0, 0, pal::gem0}});  // faint crystal dust
   return c;
 }
 
@@ -212,10 +202,8 @@ Canvas tide() {
     if (c.get(x, y) == pal::sand1 || c.get(x, y) == pal::sand0) pxw(c, x, y, pal::sand0);
     else pxw(c, x, y, pal::sea4);
   }
-  for (int i = 0; i < 6; ++i) {  // pebbles and shells left by the tide
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, pal::pearl); pxw(c, x + 1, y, pal::stone3); pxw(c, x + 1, y + 1, pal::stone1);
-  }
+  // Pebbles and shells left by the tide.
+  sprinkle(c, rng, 6, {{0, 0, pal::pearl}, {1, 0, pal::stone3}, {1, 1, pal::stone1}});
   return c;
 }
 
