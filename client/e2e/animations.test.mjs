@@ -57,6 +57,30 @@ test('the motion book shows ten groups of four cards and steps through their fra
   const labels = await page.locator('section').first().locator('figcaption span:first-child').allTextContents();
   assert.deepEqual(labels, ['正面 · 向下', '背面 · 向上', '右侧 · 向右', '左侧 · 向左']);
   assert.equal(await page.locator('canvas').count(), 40);
+  // Once the atlas is in, every card shows a hero, and the left-facing card
+  // is the right-facing one mirrored.
+  await page.waitForFunction(() => {
+    const c = document.querySelectorAll('canvas')[0];
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    return d.some((v, i) => i % 4 === 3 && v > 0);
+  });
+  await page.locator('#playBtn').click();
+  const mirrored = await page.evaluate(() => {
+    const [, , right, left] = [...document.querySelectorAll('section')[7].querySelectorAll('canvas')];
+    const a = right.getContext('2d').getImageData(0, 0, 160, 128).data;
+    const b = left.getContext('2d').getImageData(0, 0, 160, 128).data;
+    let drawn = 0;
+    for (let y = 0; y < 128; y++) {
+      for (let x = 0; x < 160; x++) {
+        const i = (y * 160 + x) * 4, j = (y * 160 + (159 - x)) * 4;
+        if (a[i + 3] !== b[j + 3]) return -1;
+        if (a[i + 3]) drawn++;
+      }
+    }
+    return drawn;
+  });
+  assert.ok(mirrored > 100, `mirrored idle cards (${mirrored})`);
+  await page.locator('#playBtn').click();
   assert.equal(await page.locator('#speed').inputValue(), '1');
 
   const play = page.locator('#playBtn');

@@ -1,0 +1,345 @@
+#include "art/motion_draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace art::motion {
+namespace {
+
+// Body measures in pixels: the hero stands about 35 pixels tall, like his
+// pictures in the base atlas but with room to swing a tool.
+constexpr double kThigh = 6, kShin = 6, kTorso = 11, kUpper = 5, kFore = 5, kHeadR = 4.4;
+constexpr int kSole = kAnchorY - 1;  // the boots' lowest row; the outline takes the anchor row
+
+Pt add(Pt a, Pt b, double k = 1) { return {a.x + b.x * k, a.y + b.y * k}; }
+Pt down(double a) { return {std::sin(a), std::cos(a)}; }
+Pt dirOf(double a) { return {std::cos(a), std::sin(a)}; }
+Pt perpOf(Pt d) { return {-d.y, d.x}; }  // a quarter turn clockwise on screen
+int ix(double v) { return static_cast<int>(std::lround(v)); }
+
+void seg(Canvas& c, Pt a, Pt b, int w, Ix col) { c.thickLine(ix(a.x), ix(a.y), ix(b.x), ix(b.y), w, col); }
+
+void quad(Canvas& c, Pt a, Pt b, Pt d, Pt e, Ix col) {
+  c.fillPolygon({{ix(a.x), ix(a.y)}, {ix(b.x), ix(b.y)}, {ix(d.x), ix(d.y)}, {ix(e.x), ix(e.y)}}, col);
+}
+
+void hand(Canvas& c, Pt h, Ix col) { c.fillRect(ix(h.x - 0.5), ix(h.y - 0.5), 2, 2, col); }
+
+// A tool held at `grip`, pointing along `angle`; `len` shortens it when it
+// points toward or away from the viewer.
+void tool(Canvas& c, Tool t, Pt grip, double angle, double len = 1) {
+  Pt d = dirOf(angle), n = perpOf(d);
+  switch (t) {
+    case Tool::none:
+      return;
+    case Tool::axe: {
+      Pt end = add(grip, d, 9 * len);
+      seg(c, add(grip, d, -2), end, 1, pal::wood3);
+      // The blade leads the swing (clockwise on screen).
+      quad(c, add(end, d, -1.5), add(end, d, 1.0), add(add(end, d, 1.5), n, 3), add(add(end, d, -2.5), n, 3),
+           pal::iron1);
+      seg(c, add(add(end, d, 1.5), n, 3), add(add(end, d, -2.5), n, 3), 1, pal::iron2);
+      seg(c, add(end, n, -1), end, 1, pal::iron0);
+      return;
+    }
+    case Tool::pick: {
+      Pt end = add(grip, d, 10 * len);
+      seg(c, add(grip, d, -2), end, 1, pal::wood2);
+      Pt tipA = add(add(end, n, 5), d, -1.5), tipB = add(add(end, n, -4), d, -1.5);
+      seg(c, end, tipA, 1, pal::iron1);
+      seg(c, end, tipB, 1, pal::iron1);
+      seg(c, add(end, d, 0.6), add(add(end, n, 3), d, -0.4), 1, pal::iron1);
+      c.px(ix(tipA.x), ix(tipA.y), pal::iron2);
+      c.px(ix(tipB.x), ix(tipB.y), pal::iron2);
+      return;
+    }
+    case Tool::spear: {
+      Pt back = add(grip, d, -7 * len), end = add(grip, d, 13 * len);
+      seg(c, back, end, 1, pal::wood3);
+      Pt tip = add(end, d, 4 * std::max(len, 0.6));
+      quad(c, add(end, n, -1.5), tip, add(end, n, 1.5), add(end, d, -1), pal::iron2);
+      c.px(ix(tip.x), ix(tip.y), pal::white);
+      return;
+    }
+    case Tool::item: {
+      // A berry sprig: what the hero most often picks up.
+      c.fillRect(ix(grip.x - 1), ix(grip.y - 2), 3, 3, pal::red2);
+      c.px(ix(grip.x - 1), ix(grip.y - 2), pal::red3);
+      c.px(ix(grip.x + 1), ix(grip.y - 3), pal::leaf3);
+      return;
+    }
+  }
+}
+
+void finishFigure(Canvas& c) {
+  c.lightTopLeft(ramps::teal);
+  c.lightTopLeft(ramps::wood);
+  c.lightTopLeft(ramps::skin);
+  c.lightTopLeft(ramps::blue);
+  c.outline();
+}
+
+// Short white strokes beside the hero: the sting of a hit.
+void sting(Canvas& c, double x, double y, int dir) {
+  for (int k = 0; k < 3; ++k) {
+    int sx = ix(x + dir * (3 + k)), sy = ix(y - 4 + k * 4);
+    c.hline(std::min(sx, sx + dir * 3), std::max(sx, sx + dir * 3), sy, pal::white);
+  }
+}
+
+// ---------------------------------------------------------------- side
+
+struct SideJoints {
+  Pt hip, neck, shoulder, head, elbowB, handB, elbowF, handF, kneeB, footB, kneeF, footF;
+  Pt packTop, packBottom;  // the far side of the backpack
+  double shinB = 0, shinF = 0, turn = 0;  // turn: how far the whole body is rotated
+};
+
+SideJoints solveSide(const SidePose& p) {
+  SideJoints j;
+  Pt up{std::sin(p.torso), -std::cos(p.torso)};
+  j.neck = add(j.hip, up, kTorso);
+  j.shoulder = add(j.hip, up, kTorso - 1.5);
+  double ha = p.torso + p.head;
+  j.head = add(j.neck, {std::sin(ha), -std::cos(ha)}, kHeadR + 0.5);
+  auto arm = [&](const Limb& a, Pt& e, Pt& h) {
+    e = add(j.shoulder, down(a.swing), kUpper);
+    h = add(e, down(a.swing + a.bend), kFore);
+  };
+  auto leg = [&](const Limb& g, Pt& k, Pt& f, double& shin) {
+    k = add(j.hip, down(g.swing), kThigh);
+    shin = g.swing - g.bend;
+    f = add(k, down(shin), kShin);
+  };
+  arm(p.armBack, j.elbowB, j.handB);
+  arm(p.armFront, j.elbowF, j.handF);
+  leg(p.legBack, j.kneeB, j.footB, j.shinB);
+  leg(p.legFront, j.kneeF, j.footF, j.shinF);
+  Pt back{-std::cos(p.torso), -std::sin(p.torso)};
+  j.packTop = add(j.neck, back, 7.5);
+  j.packBottom = add(j.hip, back, 7);
+
+  // Falling backward turns the whole body about the hips.
+  j.turn = -p.lying * M_PI / 2;
+  std::vector<Pt*> all{&j.hip, &j.neck, &j.shoulder, &j.head, &j.elbowB, &j.handB,
+                       &j.elbowF, &j.handF, &j.kneeB, &j.footB, &j.kneeF, &j.footF,
+                       &j.packTop, &j.packBottom};
+  double cs = std::cos(j.turn), sn = std::sin(j.turn);
+  for (Pt* q : all) *q = {q->x * cs - q->y * sn, q->x * sn + q->y * cs};
+  // Rest on the ground: the lowest point touches the sole line.
+  double lowest = std::max(j.footB.y, j.footF.y) + 1;
+  if (p.lying > 0) {
+    lowest = std::max({lowest, j.head.y + kHeadR, j.neck.y + 3, j.hip.y + 2.5, j.handB.y + 1, j.handF.y + 1,
+                       j.packTop.y, j.packBottom.y});
+  }
+  // The hips stay over the foot point, so frames do not slide against each other.
+  Pt shift{kAnchorX, kSole - lowest - p.lift};
+  for (Pt* q : all) *q = add(*q, shift);
+  return j;
+}
+
+void sideHead(Canvas& c, Pt h, double angle, bool blink) {
+  double cs = std::cos(angle), sn = std::sin(angle);
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx) {
+      double r = std::hypot(dx, dy);
+      if (r > kHeadR + 0.6) continue;
+      // Head-local: u forward, v down.
+      double u = dx * cs + dy * sn, v = -dx * sn + dy * cs;
+      bool hair = (v < -1.3 && u < 3.2) || (u < -1.2 && v < 2.6);
+      c.px(ix(h.x) + dx, ix(h.y) + dy, hair ? pal::wood0 : pal::skin1);
+    }
+  auto at = [&](double u, double v) { return std::pair{ix(h.x + u * cs - v * sn), ix(h.y + u * sn + v * cs)}; };
+  auto [ex, ey] = at(2.2, 0.2);
+  c.px(ex, ey, blink ? pal::skin0 : pal::ink);
+  if (blink) c.px(ex - 1, ey, pal::skin0);
+  auto [nx, ny] = at(kHeadR + 0.9, 0.8);
+  c.px(nx, ny, pal::skin1);
+  auto [mx, my] = at(2.4, 2.6);
+  c.px(mx, my, pal::skin0);
+}
+
+void boot(Canvas& c, Pt foot, double shin, double turn) {
+  double a = turn - shin * 0.4;
+  Pt d{std::cos(a), std::sin(a)};
+  seg(c, foot, add(foot, d, 2.5), 2, pal::wood0);
+}
+
+}  // namespace
+
+Canvas drawSide(const SidePose& p) {
+  Canvas c(kFrameW, kFrameH);
+  SideJoints j = solveSide(p);
+  Pt up{j.neck.x - j.hip.x, j.neck.y - j.hip.y};
+  double ul = std::hypot(up.x, up.y);
+  up = {up.x / ul, up.y / ul};
+  Pt fwd{-up.y, up.x};  // toward the face
+
+  seg(c, j.shoulder, j.elbowB, 2, pal::teal0);
+  seg(c, j.elbowB, j.handB, 2, pal::teal0);
+  hand(c, j.handB, pal::skin0);
+  seg(c, j.hip, j.kneeB, 3, pal::blue0);
+  seg(c, j.kneeB, j.footB, 3, pal::blue0);
+  boot(c, j.footB, j.shinB, j.turn);
+
+  // Backpack behind the shoulders, bedroll on top.
+  Pt pt = add(add(j.neck, up, -1.5), fwd, -3), pb = add(add(j.hip, up, 2.5), fwd, -3);
+  quad(c, pt, add(pt, fwd, -4.5), add(pb, fwd, -4), pb, pal::wood2);
+  seg(c, add(add(pt, fwd, -0.5), up, 1), add(add(pt, fwd, -4.5), up, 1), 2, pal::wood3);
+
+  // Jacket: hips to shoulders, the belt low on it.
+  quad(c, add(j.hip, fwd, -3), add(j.hip, fwd, 3), add(j.neck, fwd, 3), add(j.neck, fwd, -3), pal::teal1);
+  seg(c, add(add(j.hip, up, 1), fwd, -3), add(add(j.hip, up, 1), fwd, 3), 1, pal::wood1);
+  seg(c, add(add(j.neck, up, -1), fwd, -1), add(add(j.hip, up, 2), fwd, -2), 1, pal::wood1);  // strap
+
+  seg(c, j.hip, j.kneeF, 3, pal::blue1);
+  seg(c, j.kneeF, j.footF, 3, pal::blue1);
+  boot(c, j.footF, j.shinF, j.turn);
+
+  sideHead(c, j.head, p.torso + p.head + j.turn, p.blink);
+
+  seg(c, j.shoulder, j.elbowF, 2, pal::teal2);
+  seg(c, j.elbowF, j.handF, 2, pal::teal2);
+  tool(c, p.tool, j.handF, p.toolAngle + j.turn);
+  hand(c, j.handF, pal::skin1);
+  if (p.flinch) sting(c, j.neck.x + 5, j.neck.y, 1);
+  finishFigure(c);
+  return c;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- front and back
+
+struct FaceBody {
+  double hipY, chestTop, headY, lean;
+  Pt footL, footR, shoulderL, shoulderR;
+};
+
+FaceBody faceBody(const FacePose& p) {
+  FaceBody b;
+  b.lean = p.lean;
+  b.hipY = 47 + p.bob + p.crouch;
+  b.chestTop = b.hipY - 11;
+  b.headY = b.chestTop - 5.5;
+  double spread = p.crouch * 0.35;
+  b.footL = {37.5 - spread, kSole - 1 - p.liftLeft};
+  b.footR = {42.5 + spread, kSole - 1 - p.liftRight};
+  b.shoulderL = {33 + p.lean, b.chestTop + 1.5};
+  b.shoulderR = {46.5 + p.lean, b.chestTop + 1.5};
+  return b;
+}
+
+void faceLegs(Canvas& c, const FaceBody& b, bool back) {
+  Ix near = back ? pal::blue0 : pal::blue1, far = back ? pal::blue1 : pal::blue0;
+  seg(c, {37.5, b.hipY}, b.footL, 3, near);
+  seg(c, {42.5, b.hipY}, b.footR, 3, far);
+  c.fillRect(ix(b.footL.x) - 1, ix(b.footL.y), 3, 2, pal::wood0);
+  c.fillRect(ix(b.footR.x) - 1, ix(b.footR.y), 3, 2, pal::wood0);
+}
+
+void faceTorso(Canvas& c, const FaceBody& b) {
+  double l = b.lean;
+  quad(c, {34, b.hipY}, {45, b.hipY}, {45 + l, b.chestTop}, {34 + l, b.chestTop}, pal::teal1);
+}
+
+void faceArms(Canvas& c, const FaceBody& b, const FacePose& p) {
+  seg(c, b.shoulderL, p.handLeft, 2, pal::teal0);
+  seg(c, b.shoulderR, p.handRight, 2, pal::teal0);
+}
+
+void faceTool(Canvas& c, const FacePose& p) {
+  Pt grip = p.toolInRight ? p.handRight : p.handLeft;
+  tool(c, p.tool, grip, p.toolAngle, p.toolLength);
+}
+
+bool toolUp(const FacePose& p) { return p.tool != Tool::none && std::sin(p.toolAngle) < -0.3; }
+
+}  // namespace
+
+Canvas drawFront(const FacePose& p) {
+  Canvas c(kFrameW, kFrameH);
+  FaceBody b = faceBody(p);
+  faceLegs(c, b, false);
+  faceTorso(c, b);
+  // Straps of the backpack, the belt and its buckle.
+  double l = b.lean;
+  seg(c, {36.5 + l, b.chestTop}, {36.5, b.hipY - 2}, 1, pal::wood2);
+  seg(c, {42.5 + l, b.chestTop}, {42.5, b.hipY - 2}, 1, pal::wood2);
+  c.hline(34, 45, ix(b.hipY - 1), pal::wood1);
+  c.px(39, ix(b.hipY - 1), pal::gold0);
+  c.px(40, ix(b.hipY - 1), pal::gold0);
+  if (toolUp(p)) faceTool(c, p);  // raised behind the head
+  // Head: face, hair, eyes.
+  Pt h{39.5 + l, b.headY};
+  c.fillEllipse(ix(h.x), ix(h.y), 5, 5, pal::skin1);
+  c.fillRect(ix(h.x) - 5, ix(h.y) - 6, 11, 4, pal::wood0);
+  c.fillRect(ix(h.x) - 5, ix(h.y) - 3, 2, 4, pal::wood0);
+  c.fillRect(ix(h.x) + 4, ix(h.y) - 3, 2, 3, pal::wood0);
+  c.px(ix(h.x) - 1, ix(h.y) - 2, pal::wood0);
+  Ix eye = p.blink ? pal::skin0 : pal::ink;
+  c.px(ix(h.x) - 2, ix(h.y), eye);
+  c.px(ix(h.x) + 2, ix(h.y), eye);
+  if (p.blink) {
+    c.px(ix(h.x) - 3, ix(h.y), pal::skin0);
+    c.px(ix(h.x) + 3, ix(h.y), pal::skin0);
+  }
+  c.px(ix(h.x), ix(h.y) + 3, pal::skin0);
+  faceArms(c, b, p);
+  if (!toolUp(p)) faceTool(c, p);
+  hand(c, p.handLeft, pal::skin1);
+  hand(c, p.handRight, pal::skin1);
+  if (p.handsAhead && p.tool == Tool::none && p.crouch == 0) {
+    // A fist coming at the viewer looks bigger.
+    c.fillRect(ix(p.handLeft.x) - 2, ix(p.handLeft.y) - 2, 4, 4, pal::skin1);
+  }
+  if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
+  finishFigure(c);
+  return c;
+}
+
+Canvas drawBack(const FacePose& p) {
+  Canvas c(kFrameW, kFrameH);
+  FaceBody b = faceBody(p);
+  double l = b.lean;
+  // Hands reaching ahead are hidden by the body; draw them first.
+  if (p.handsAhead) {
+    faceTool(c, p);
+    faceArms(c, b, p);
+    hand(c, p.handLeft, pal::skin0);
+    hand(c, p.handRight, pal::skin0);
+  }
+  faceLegs(c, b, true);
+  faceTorso(c, b);
+  // The backpack covers most of the back, the bedroll across its top.
+  quad(c, {35.5, b.hipY - 1}, {43.5, b.hipY - 1}, {43.5 + l, b.chestTop + 1}, {35.5 + l, b.chestTop + 1},
+       pal::wood2);
+  c.hline(ix(36 + l), ix(43 + l), ix(b.chestTop + 4), pal::wood1);
+  c.fillRect(ix(34 + l), ix(b.chestTop - 1), 12, 3, pal::wood3);
+  c.hline(ix(35 + l), ix(44 + l), ix(b.chestTop), pal::wood4);
+  // Head from behind: all hair, ears at the sides.
+  Pt h{39.5 + l, b.headY};
+  c.fillEllipse(ix(h.x), ix(h.y), 5, 5, pal::wood0);
+  c.px(ix(h.x) - 5, ix(h.y) + 1, pal::skin1);
+  c.px(ix(h.x) + 5, ix(h.y) + 1, pal::skin1);
+  c.hline(ix(h.x) - 2, ix(h.x) + 2, ix(h.y) + 5, pal::skin0);
+  c.px(ix(h.x) - 2, ix(h.y) - 3, pal::wood1);
+  c.px(ix(h.x) - 1, ix(h.y) - 4, pal::wood1);
+  if (!p.handsAhead) {
+    if (!toolUp(p)) {
+      faceArms(c, b, p);
+      faceTool(c, p);
+    } else {
+      faceTool(c, p);
+      faceArms(c, b, p);
+    }
+    hand(c, p.handLeft, pal::skin1);
+    hand(c, p.handRight, pal::skin1);
+  }
+  if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
+  finishFigure(c);
+  return c;
+}
+
+}  // namespace art::motion

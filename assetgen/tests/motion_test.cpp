@@ -1,0 +1,180 @@
+// The hero's motion atlas: its layout, its two tables, its files, and frames
+// that actually move.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "art/kit.hpp"
+#include "art/motion.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const fs::path kGen = CONCH_GEN_DIR;
+const fs::path kMotion = kGen / "assets" / "motion";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+json manifest() { return json::parse(slurp(kMotion / "manifest.json")); }
+
+art::Box box(const std::string& key) { return art::visibleBox(art::motion::frame(key.substr(0, key.find('-')),
+    key.substr(key.find('-') + 1, key.rfind('-') - key.find('-') - 1), std::stoi(key.substr(key.rfind('-') + 1)))); }
+
+int differingPixels(const art::Canvas& a, const art::Canvas& b) {
+  int n = 0;
+  for (int y = 0; y < a.h(); ++y)
+    for (int x = 0; x < a.w(); ++x) n += a.get(x, y) != b.get(x, y);
+  return n;
+}
+
+}  // namespace
+
+TEST(MotionAtlas, RowsHoldTheAnimationsInTheirFixedOrder) {
+  // (row, column) -> the key that starts a run of frames there.
+  const std::map<std::pair<int, int>, std::string> starts = {
+      {{0, 0}, "front-walk-0"},   {{0, 6}, "front-run-0"},    {{1, 0}, "front-chop-0"},
+      {{1, 6}, "front-mine-0"},   {{2, 0}, "front-attack-0"}, {{2, 6}, "front-idle-0"},
+      {{2, 8}, "front-hurt-0"},   {{2, 10}, "front-death-0"}, {{3, 0}, "back-walk-0"},
+      {{3, 6}, "back-run-0"},     {{4, 0}, "back-chop-0"},    {{4, 6}, "back-mine-0"},
+      {{5, 0}, "back-attack-0"},  {{5, 6}, "back-idle-0"},    {{5, 8}, "back-hurt-0"},
+      {{5, 10}, "back-death-0"},  {{6, 0}, "side-chop-0"},    {{6, 6}, "side-mine-0"},
+      {{7, 0}, "side-attack-0"},  {{7, 6}, "side-idle-0"},    {{7, 8}, "side-hurt-0"},
+      {{7, 10}, "side-death-0"},  {{8, 0}, "side-walk-0"},    {{8, 6}, "side-run-0"},
+      {{9, 0}, "front-pickup-0"}, {{9, 4}, "back-pickup-0"},  {{9, 8}, "side-pickup-0"},
+      {{10, 0}, "front-punch-0"}, {{10, 4}, "back-punch-0"},  {{10, 8}, "side-punch-0"},
+  };
+  json m = manifest();
+  ASSERT_EQ(m.size(), 132u);
+  std::map<std::pair<int, int>, std::string> at;
+  std::set<std::string> keys;
+  for (auto& [key, e] : m.items()) {
+    SCOPED_TRACE(key);
+    keys.insert(key);
+    EXPECT_EQ(e["file"], key + ".png");
+    EXPECT_EQ(e["w"], 80);
+    EXPECT_EQ(e["h"], 64);
+    EXPECT_EQ(e["ax"], 40);
+    EXPECT_EQ(e["ay"], 60);
+    EXPECT_FALSE(e.contains("extra"));
+    int x = e["x"], y = e["y"];
+    EXPECT_EQ(x % 80, 0);
+    EXPECT_EQ(y % 64, 0);
+    at[{y / 64, x / 80}] = key;
+  }
+  EXPECT_EQ(at.size(), 132u);  // no two frames share a cell
+  for (auto& [cell, key] : starts) EXPECT_EQ(at[cell], key) << "row " << cell.first << " col " << cell.second;
+  // Every direction has every frame of every animation, and nothing else.
+  std::set<std::string> expected;
+  for (const auto& dir : {"front", "back", "side"})
+    for (const auto& a : art::motion::animations())
+      for (int i = 0; i < a.frames; ++i) expected.insert(std::string(dir) + "-" + a.name + "-" + std::to_string(i));
+  EXPECT_EQ(keys, expected);
+  // Frames run left to right within a row.
+  for (int row = 0; row < 11; ++row)
+    for (int col = 1; col < 12; ++col) {
+      const std::string &prev = at[{row, col - 1}], &cur = at[{row, col}];
+      if (cur.substr(0, cur.rfind('-')) == prev.substr(0, prev.rfind('-')))
+        EXPECT_EQ(std::stoi(cur.substr(cur.rfind('-') + 1)), std::stoi(prev.substr(prev.rfind('-') + 1)) + 1);
+      else
+        EXPECT_EQ(cur.substr(cur.rfind('-') + 1), "0") << cur;
+    }
+}
+
+TEST(MotionAtlas, TheScriptTableEqualsTheManifestAndEveryFileMatchesTheAtlas) {
+  std::string script = slurp(kGen / "motion.js");
+  const std::string head = "globalThis.CONCH_MOTION = ";
+  ASSERT_EQ(script.rfind(head, 0), 0u);
+  auto end = script.find_last_of('}');
+  ASSERT_NE(end, std::string::npos);
+  json table = json::parse(script.substr(head.size(), end + 1 - head.size()));
+  json m = manifest();
+  EXPECT_EQ(table, m);
+
+  art::Image atlas = art::readPng(kMotion / "atlas.png");
+  ASSERT_EQ(atlas.w, 960);
+  ASSERT_EQ(atlas.h, 704);
+  for (auto& [key, e] : m.items()) {
+    SCOPED_TRACE(key);
+    art::Image pic = art::readPng(kMotion / e["file"].get<std::string>());
+    ASSERT_EQ(pic.w, 80);
+    ASSERT_EQ(pic.h, 64);
+    int x0 = e["x"], y0 = e["y"];
+    bool same = true;
+    for (int y = 0; y < 64 && same; ++y)
+      for (int x = 0; x < 80 && same; ++x)
+        for (int k = 0; k < 4; ++k)
+          same = same && pic.rgba[(y * 80 + x) * 4 + k] == atlas.rgba[((y0 + y) * 960 + x0 + x) * 4 + k];
+    EXPECT_TRUE(same);
+  }
+}
+
+TEST(MotionFrames, StandOnTheFootPointAndMove) {
+  using art::motion::frame;
+  for (const auto& dir : {"front", "back", "side"}) {
+    SCOPED_TRACE(dir);
+    // Every frame is drawn and stands on the foot point: the boots' outline
+    // on the anchor row (a tool may reach nearer the viewer, below it).
+    for (const auto& a : art::motion::animations())
+      for (int i = 0; i < a.frames; ++i) {
+        art::Box b = art::visibleBox(frame(dir, a.name, i));
+        ASSERT_GT(b.w, 0) << a.name << i;
+        bool airborne = std::string(a.name) == "run" && i % 3 == 1;
+        bool bare = std::string(a.name) == "walk" || std::string(a.name) == "idle" ||
+                    std::string(a.name) == "hurt" || std::string(a.name) == "death";
+        if (airborne) EXPECT_LT(b.y + b.h - 1, 60) << a.name << i;
+        else if (bare) EXPECT_EQ(b.y + b.h - 1, 60) << a.name << i;
+        else EXPECT_GE(b.y + b.h - 1, 60) << a.name << i;
+      }
+    // The cycles never repeat a frame.
+    for (const char* mode : {"walk", "run", "chop", "mine", "attack"})
+      for (int i = 0; i < 6; ++i)
+        for (int k = i + 1; k < 6; ++k)
+          EXPECT_GT(differingPixels(frame(dir, mode, i), frame(dir, mode, k)), 0) << mode << i << k;
+    // Picking up crouches: the head comes down.
+    EXPECT_GT(art::visibleBox(frame(dir, "pickup", 1)).y, art::visibleBox(frame(dir, "idle", 0)).y + 3);
+    // The fall ends lying down: wider than tall.
+    art::Box lying = art::visibleBox(frame(dir, "death", 1));
+    EXPECT_GT(lying.w, lying.h * 2);
+  }
+  // A blink changes the face and nothing else.
+  for (const auto& dir : {"front", "side"}) {
+    art::Canvas open = frame(dir, "idle", 0), shut = frame(dir, "idle", 1);
+    art::Box head = art::visibleBox(open);
+    EXPECT_GT(differingPixels(open, shut), 0) << dir;
+    for (int y = head.y + 12; y < open.h(); ++y)
+      for (int x = 0; x < open.w(); ++x) ASSERT_EQ(open.get(x, y), shut.get(x, y)) << dir << " " << x << "," << y;
+  }
+  // Running leans further forward than walking: the head leads the hips.
+  EXPECT_GT(box("side-run-2").x + box("side-run-2").w, box("side-walk-2").x + box("side-walk-2").w);
+}
+
+TEST(MotionAtlas, TwoRunsWriteIdenticalFiles) {
+  fs::path again = fs::temp_directory_path() / ("conch-motion-" + std::to_string(::getpid()));
+  fs::remove_all(again);
+  std::string cmd = std::string(ASSETGEN_EXE) + " --only motion --out " + again.string() + " --review " +
+                    (again / "review").string() + " > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(kMotion)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    EXPECT_TRUE(slurp(entry.path()) == slurp(again / "assets" / "motion" / entry.path().filename()));
+    ++files;
+  }
+  EXPECT_EQ(files, 134);  // the atlas, the manifest and 132 frames
+  EXPECT_TRUE(slurp(kGen / "motion.js") == slurp(again / "motion.js"));
+  fs::remove_all(again);
+}
