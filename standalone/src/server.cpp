@@ -1,0 +1,261 @@
+#include "server.hpp"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace conch {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// Bodies up to this size are read and dropped so the connection stays usable;
+// larger ones are not read, and the connection closes after the answer.
+constexpr std::uint64_t discarded_body_limit = 256 * 1024;
+constexpr std::uint32_t header_block_limit = 1 << 20;
+
+std::string http_date() {
+  using namespace std::chrono;
+  static constexpr const char* day_names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  auto now = floor<seconds>(system_clock::now());
+  auto day = floor<days>(now);
+  year_month_day ymd{day};
+  hh_mm_ss<seconds> t{now - day};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%s, %02u %s %04d %02d:%02d:%02d GMT",
+                day_names[weekday{day}.c_encoding()], static_cast<unsigned>(ymd.day()),
+                month_names[static_cast<unsigned>(ymd.month()) - 1], static_cast<int>(ymd.year()),
+                static_cast<int>(t.hours().count()), static_cast<int>(t.minutes().count()),
+                static_cast<int>(t.seconds().count()));
+  return buf;
+}
+
+bool transient_accept_error(const beast::error_code& ec) {
+  return ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space ||
+         ec == asio::error::no_memory || ec == asio::error::connection_aborted;
+}
+
+}  // namespace
+
+class Session;
+
+struct Server::Shared {
+  Shared(asio::io_context& ioc, tcp::acceptor acc, const Handler& h)
+      : ioc(ioc), accept_strand(asio::make_strand(ioc)), acceptor(std::move(acc)), handler(h) {}
+
+  asio::io_context& ioc;
+  asio::strand<asio::io_context::executor_type> accept_strand;
+  tcp::acceptor acceptor;
+  const Handler& handler;
+  OnEnd on_end;
+  std::atomic<bool> stopping{false};
+  std::mutex mu;
+  std::condition_variable cv;
+  std::map<Session*, std::weak_ptr<Session>> sessions;
+
+  void accept(const std::shared_ptr<Shared>& self);
+  void end(std::optional<std::string> error) {
+    if (auto f = std::exchange(on_end, nullptr)) f(std::move(error));
+  }
+};
+
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(std::shared_ptr<Server::Shared> server, tcp::socket socket)
+      : server_(std::move(server)), stream_(std::move(socket)),
+        header_deadline_(std::chrono::steady_clock::now() + header_read_limit) {}
+
+  ~Session() {
+    std::lock_guard lock(server_->mu);
+    server_->sessions.erase(this);
+    server_->cv.notify_all();
+  }
+
+  void start() {
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->wait_request(); });
+  }
+
+  // Called at shutdown: a connection with no request under way is closed now;
+  // one with a request under way closes after its answer.
+  void stop_if_idle() {
+    asio::post(stream_.get_executor(), [self = shared_from_this()] {
+      if (self->idle_) self->close();
+    });
+  }
+
+ private:
+  void wait_request() {
+    if (server_->stopping) return close();
+    idle_ = true;
+    if (buffer_.size() > 0) return begin_request();
+    // The first request's header limit runs from the accept; later ones from
+    // their first byte, so a kept-alive connection may rest without limit.
+    if (first_) stream_.expires_at(header_deadline_);
+    else stream_.expires_never();
+    stream_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+      if (ec) return self->close();
+      self->buffer_.commit(n);
+      self->begin_request();
+    });
+  }
+
+  void begin_request() {
+    idle_ = false;
+    if (!first_) header_deadline_ = std::chrono::steady_clock::now() + header_read_limit;
+    parser_.emplace();
+    parser_->header_limit(header_block_limit);
+    parser_->body_limit(discarded_body_limit);
+    stream_.expires_at(header_deadline_);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+  }
+
+  void on_header(beast::error_code ec) {
+    if (ec == http::error::header_limit) return reply_and_close(431, "431 Request Header Fields Too Large");
+    if (ec) {
+      // A malformed request gets an answer; a silent or vanished client does not.
+      bool malformed = ec.category() == make_error_code(http::error::bad_target).category() &&
+                       ec != http::error::end_of_stream && ec != http::error::partial_message;
+      if (malformed) return reply_and_close(400, "400 Bad Request");
+      return close();
+    }
+    stream_.expires_never();
+    if (!parser_->is_done()) {
+      const auto& req = parser_->get();
+      bool expects_continue = beast::iequals(req[http::field::expect], "100-continue");
+      auto length = parser_->content_length();
+      if (!expects_continue && (!length || *length <= discarded_body_limit)) {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                           if (ec) return self->close();
+                           self->respond();
+                         });
+        return;
+      }
+      must_close_ = true;
+    }
+    respond();
+  }
+
+  void respond() {
+    const auto& req = parser_->get();
+    Request r{req.method_string(), req.target(), req[http::field::range], req[http::field::if_range],
+              req[http::field::if_match], req[http::field::if_none_match]};
+    response_.emplace(server_->handler(r));
+    bool keep = req.keep_alive() && !response_->close && !must_close_ && !server_->stopping;
+    write(keep, req.version() == 10);
+  }
+
+  void reply_and_close(unsigned status, std::string_view text) {
+    response_.emplace();
+    response_->status = status;
+    response_->set("Cache-Control", "no-cache");
+    response_->set("X-Content-Type-Options", "nosniff");
+    response_->set("Content-Type", "text/plain; charset=utf-8");
+    response_->text = text;
+    response_->set("Content-Length", std::to_string(response_->text.size()));
+    write(false, false);
+  }
+
+  void write(bool keep, bool http10) {
+    msg_.emplace();
+    msg_->version(11);
+    msg_->result(response_->status);
+    for (const auto& [name, value] : response_->headers) msg_->set(name, value);
+    msg_->set(http::field::date, http_date());
+    msg_->keep_alive(keep);
+    if (keep && http10) msg_->set(http::field::connection, "keep-alive");
+    auto body = response_->send_body ? response_->body() : std::string_view{};
+    msg_->body() = http::span_body<const char>::value_type(body.data(), body.size());
+    http::async_write(stream_, *msg_, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+      if (ec || !keep) return self->close();
+      self->first_ = false;
+      self->msg_.reset();
+      self->response_.reset();
+      self->parser_.reset();
+      self->wait_request();
+    });
+  }
+
+  void close() {
+    if (closed_) return;
+    closed_ = true;
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+    stream_.socket().close(ec);
+  }
+
+  std::shared_ptr<Server::Shared> server_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<Response> response_;
+  std::optional<http::response<http::span_body<const char>>> msg_;
+  std::chrono::steady_clock::time_point header_deadline_;
+  bool idle_ = true;
+  bool first_ = true;
+  bool must_close_ = false;
+  bool closed_ = false;
+};
+
+void Server::Shared::accept(const std::shared_ptr<Shared>& self) {
+  acceptor.async_accept(
+      asio::make_strand(ioc), asio::bind_executor(accept_strand, [self](beast::error_code ec, tcp::socket socket) {
+        if (self->stopping) return self->end(std::nullopt);
+        if (ec) {
+          if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
+          auto timer = std::make_shared<asio::steady_timer>(self->accept_strand, std::chrono::milliseconds(50));
+          timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
+          return;
+        }
+        auto session = std::make_shared<Session>(self, std::move(socket));
+        {
+          std::lock_guard lock(self->mu);
+          self->sessions.emplace(session.get(), session);
+        }
+        session->start();
+        self->accept(self);
+      }));
+}
+
+Server::Server(asio::io_context& ioc, tcp::acceptor acceptor, const Handler& handler)
+    : shared_(std::make_shared<Shared>(ioc, std::move(acceptor), handler)) {}
+
+Server::~Server() = default;
+
+void Server::start(OnEnd on_end) {
+  shared_->on_end = std::move(on_end);
+  asio::dispatch(shared_->accept_strand, [s = shared_] { s->accept(s); });
+}
+
+bool Server::shutdown(std::chrono::steady_clock::duration deadline) {
+  auto until = std::chrono::steady_clock::now() + deadline;
+  shared_->stopping = true;
+  asio::post(shared_->accept_strand, [s = shared_] {
+    beast::error_code ec;
+    s->acceptor.close(ec);
+  });
+  std::vector<std::shared_ptr<Session>> live;
+  {
+    std::lock_guard lock(shared_->mu);
+    for (auto& [_, weak] : shared_->sessions)
+      if (auto s = weak.lock()) live.push_back(std::move(s));
+  }
+  for (auto& s : live) s->stop_if_idle();
+  live.clear();
+  std::unique_lock lock(shared_->mu);
+  return shared_->cv.wait_until(lock, until, [&] { return shared_->sessions.empty(); });
+}
+
+}  // namespace conch

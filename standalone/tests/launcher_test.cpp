@@ -1,0 +1,294 @@
+// Starts the real executable and talks to it over loopback.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "harness.hpp"
+
+namespace conch::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string exe = CONCH_EXE;
+const std::string fixture_exe = CONCH_FIXTURE_EXE;
+const std::string stage = CONCH_STAGE_DIR;
+const std::string fixture_big = CONCH_FIXTURE_BIG;
+
+const std::string banner = "螺湾长夜 · 林泉栖居 V4 · 免安装版";
+const std::string keep_open = "不需要Python、Node.js或下载素材。请保留此窗口，按Ctrl+C停止。";
+const std::string local_only = "服务仅供本机访问。存档保存在浏览器内，换电脑前请在游戏中导出。";
+
+std::string url(int port) { return "http://localhost:" + std::to_string(port) + "/"; }
+
+std::string busy_text(int port) {
+  return "启动失败： 端口" + std::to_string(port) +
+         "已被占用或无法使用。请先停止原服务，再启动本程序；不会自动换端口影响存档。\nlisten tcp 127.0.0.1:" +
+         std::to_string(port) + ": bind: ";
+}
+
+TEST(Launcher, ServesTheTreeOnAChosenPortAndStopsOnInterrupt) {
+  Child c({exe, "-no-browser", "-port", "0"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0) << c.out() << c.err();
+  EXPECT_EQ(c.out(), banner + "\n游戏地址：" + url(port) + "\n" + keep_open + "\n" + local_only + "\n");
+
+  auto health = get(port, "/__conch_cove_health__");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
+  EXPECT_TRUE(std::regex_match(health->body,
+                               std::regex(R"(\{"app":"conch-cove","build":"[0-9a-f]{64}","backend":"standalone"\}\n)")))
+      << health->body;
+  EXPECT_NE(health->header("date"), "<none>");
+
+  // Every staged file comes back byte for byte, over one kept-alive connection.
+  Conn conn(port);
+  std::size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(stage)) {
+    if (!e.is_regular_file()) continue;
+    auto rel = fs::relative(e.path(), stage).generic_string();
+    ASSERT_TRUE(conn.send("GET /" + rel + "?v=1 HTTP/1.1\r\nHost: x\r\n\r\n"));
+    auto r = conn.reply();
+    ASSERT_TRUE(r) << rel;
+    if (rel == "index.html") {
+      EXPECT_EQ(r->status, 301);
+      continue;
+    }
+    EXPECT_EQ(r->status, 200) << rel;
+    EXPECT_EQ(r->body, read_file(e.path())) << rel;
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+  auto root = get(port, "/");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->body, read_file(stage + "/index.html"));
+
+  c.signal(SIGINT);
+  EXPECT_EQ(c.wait(4s), 0);
+  EXPECT_EQ(c.err(), "");
+}
+
+TEST(Launcher, VersionHelpAndFaults) {
+  const std::string usage = "Usage of " + exe + ":\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err_prefix;
+  } cases[] = {
+      {{"-version", "-port", "99999"}, 0, "螺湾长夜 · 林泉栖居 V4 / standalone\n", ""},
+      {{"--help"}, 0, "", usage},
+      {{"-port", "-1", "-no-browser"}, 1, "", "启动失败： 端口必须位于0至65535之间\n"},
+      {{"-no-browser", "-port=65536"}, 1, "", "启动失败： 端口必须位于0至65535之间\n"},
+      {{"-x"}, 2, "", "flag provided but not defined: -x\n" + usage},
+      {{"-no-browser", "-port"}, 2, "", "flag needs an argument: -port\n" + usage},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> argv{exe};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    Child child(argv);
+    EXPECT_EQ(child.wait(5s), c.status) << c.args[0];
+    EXPECT_EQ(child.out(), c.out) << c.args[0];
+    EXPECT_EQ(child.err().substr(0, c.err_prefix.size()), c.err_prefix) << c.args[0];
+    if (c.status == 1) EXPECT_EQ(child.err(), c.err_prefix);
+  }
+}
+
+TEST(Launcher, SecondStartOnThePortHandsOverToTheRunningCopy) {
+  Child first({exe, "-no-browser", "-port", "0"});
+  int port = first.port_from_banner();
+  ASSERT_GT(port, 0);
+  Child second({exe, "-no-browser", "-port", std::to_string(port)});
+  EXPECT_EQ(second.wait(5s), 0);
+  EXPECT_EQ(second.out(), "游戏已经运行，复用现有服务：" + url(port) + "\n");
+  EXPECT_EQ(second.err(), "");
+  auto health = get(port, "/__conch_cove_health__");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
+}
+
+TEST(Launcher, PortHeldByAnotherProgramFails) {
+  // A listener that never answers: the probe has to give up on its own.
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(fd, 8), 0);
+  socklen_t len = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  int port = ntohs(a.sin_port);
+
+  auto t0 = Clock::now();
+  Child c({exe, "-no-browser", "-port", std::to_string(port)});
+  EXPECT_EQ(c.wait(5s), 1);
+  EXPECT_LT(Clock::now() - t0, 3s);
+  EXPECT_EQ(c.out(), "");
+  EXPECT_EQ(c.err().substr(0, busy_text(port).size()), busy_text(port)) << c.err();
+  EXPECT_EQ(std::count(c.err().begin(), c.err().end(), '\n'), 2);
+  close(fd);
+}
+
+TEST(Launcher, CopyWithAnotherTreeIsNotTakenForThisBuild) {
+  Child other({fixture_exe, "-no-browser", "-port", "0"});
+  int port = other.port_from_banner();
+  ASSERT_GT(port, 0);
+  Child c({exe, "-no-browser", "-port", std::to_string(port)});
+  EXPECT_EQ(c.wait(5s), 1);
+  EXPECT_EQ(c.out(), "");
+  EXPECT_EQ(c.err().substr(0, busy_text(port).size()), busy_text(port)) << c.err();
+}
+
+class Browser : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("conch-browser-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    std::ofstream script(dir_ / "xdg-open");
+    script << "#!/bin/sh\necho \"$@\" >> '" << (dir_ / "calls").string() << "'\n";
+    script.close();
+    fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
+    path_ = "PATH=" + dir_.string() + ":" + getenv("PATH");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string calls(std::chrono::milliseconds wait_for_one = 0ms) {
+    auto until = Clock::now() + wait_for_one;
+    do {
+      auto s = read_file((dir_ / "calls").string());
+      if (!s.empty()) return s;
+      std::this_thread::sleep_for(20ms);
+    } while (Clock::now() < until);
+    return "";
+  }
+  fs::path dir_;
+  std::string path_;
+};
+
+TEST_F(Browser, NoBrowserNeverStartsOne) {
+  Child first({exe, "-no-browser", "-port", "0"}, {path_});
+  int port = first.port_from_banner();
+  ASSERT_GT(port, 0);
+  Child second({exe, "-no-browser=true", "-port", std::to_string(port)}, {path_});
+  EXPECT_EQ(second.wait(5s), 0);
+  first.signal(SIGINT);
+  EXPECT_EQ(first.wait(4s), 0);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(calls(), "");
+}
+
+TEST_F(Browser, OpensTheAddressOrSaysWhereToGo) {
+  {
+    Child c({exe, "-port", "0", "-no-browser=false"}, {path_});
+    int port = c.port_from_banner();
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(calls(3s), url(port) + "\n");
+    // A second start opens the browser at the running copy.
+    fs::remove(dir_ / "calls");
+    Child again({exe, "-port", std::to_string(port)}, {path_});
+    EXPECT_EQ(again.wait(5s), 0);
+    EXPECT_EQ(calls(3s), url(port) + "\n");
+    EXPECT_EQ(c.lines(5, 300ms).size(), 4u);  // no manual-open line
+  }
+  Child c({exe, "-port", "0"}, {"PATH=/nonexistent"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0);
+  auto l = c.lines(5);
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[4], "未能自动打开浏览器，请手动访问：" + url(port));
+}
+
+TEST(Launcher, SlowClientIsCutOffAfterFiveSecondsWhileOthersAreServed) {
+  Child c({exe, "-no-browser", "-port", "0"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0);
+  Conn kept(port, 10s);
+  ASSERT_TRUE(kept.send("GET /__conch_cove_health__ HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(kept.reply());
+
+  auto t0 = Clock::now();
+  Conn slow(port, 10s), silent(port, 10s);
+  ASSERT_TRUE(slow.send("GET / HTTP/1.1\r\nHost: x\r\n"));
+  for (int i = 0; i < 3; ++i) {
+    auto r = get(port, "/");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_TRUE(slow.closed_by_peer());
+  auto took = Clock::now() - t0;
+  EXPECT_GT(took, 4500ms);
+  EXPECT_LT(took, 7s);
+  EXPECT_TRUE(silent.closed_by_peer());
+
+  // A kept-alive connection may rest longer than that between requests.
+  ASSERT_TRUE(kept.send("GET /__conch_cove_health__ HTTP/1.1\r\nHost: x\r\n\r\n"));
+  auto again = kept.reply();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200);
+}
+
+TEST(Launcher, MalformedRequestIsAnsweredAndServingGoesOn) {
+  Child c({exe, "-no-browser", "-port", "0"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0);
+  for (std::string bad : {"NOT A REQUEST\r\n\r\n", "GET / HTTP/1.1\r\nBad Header\r\n\r\n", "GET /%zz HTTP/1.1\r\n\r\n"}) {
+    Conn conn(port);
+    ASSERT_TRUE(conn.send(bad));
+    auto r = conn.reply();
+    ASSERT_TRUE(r) << bad;
+    EXPECT_EQ(r->status, 400) << bad;
+    EXPECT_TRUE(conn.closed_by_peer()) << bad;
+  }
+  auto r = get(port, "/");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+}
+
+// The fixture build serves one large file; these tests interrupt it mid-transfer.
+class LargeTransfer : public testing::Test {
+ protected:
+  void SetUp() override {
+    port_ = server_.port_from_banner();
+    ASSERT_GT(port_, 0);
+    conn_.emplace(port_, 10s);
+    ASSERT_TRUE(conn_->send("GET /big.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
+    got_ = conn_->recv(65536);
+    ASSERT_FALSE(got_.empty());
+  }
+  Child server_{{fixture_exe, "-no-browser", "-port", "0"}};
+  int port_ = 0;
+  std::optional<Conn> conn_;
+  std::string got_;
+};
+
+TEST_F(LargeTransfer, InterruptLetsItFinishThenEndsWithZero) {
+  auto t0 = Clock::now();
+  server_.signal(SIGINT);
+  std::this_thread::sleep_for(300ms);
+  for (std::string more; !(more = conn_->recv(1 << 20)).empty();) got_ += more;
+  auto body = got_.substr(got_.find("\r\n\r\n") + 4);
+  EXPECT_EQ(body, read_file(fixture_big));
+  EXPECT_EQ(server_.wait(4s), 0);
+  EXPECT_LT(Clock::now() - t0, 3500ms);
+  EXPECT_EQ(server_.err(), "");
+}
+
+TEST_F(LargeTransfer, UnfinishedAtTheDeadlineFails) {
+  auto t0 = Clock::now();
+  server_.signal(SIGINT);
+  EXPECT_EQ(server_.wait(6s), 1);
+  auto took = Clock::now() - t0;
+  EXPECT_GT(took, 2900ms);
+  EXPECT_LT(took, 4500ms);
+  EXPECT_EQ(server_.err(), "启动失败： context deadline exceeded\n");
+}
+
+}  // namespace
+}  // namespace conch::test
