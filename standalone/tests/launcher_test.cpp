@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -26,6 +27,22 @@ const std::string fixture_big = CONCH_FIXTURE_BIG;
 const std::string banner = "螺湾长夜 · 林泉栖居 V4 · 免安装版";
 const std::string keep_open = "不需要Python、Node.js或下载素材。请保留此窗口，按Ctrl+C停止。";
 const std::string local_only = "服务仅供本机访问。存档保存在浏览器内，换电脑前请在游戏中导出。";
+
+// Percent-encodes a tree path for a request line.
+std::string encode(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
 
 std::string url(int port) { return "http://localhost:" + std::to_string(port) + "/"; }
 
@@ -55,7 +72,7 @@ TEST(Launcher, ServesTheTreeOnAChosenPortAndStopsOnInterrupt) {
   for (const auto& e : fs::recursive_directory_iterator(stage)) {
     if (!e.is_regular_file()) continue;
     auto rel = fs::relative(e.path(), stage).generic_string();
-    ASSERT_TRUE(conn.send("GET /" + rel + "?v=1 HTTP/1.1\r\nHost: x\r\n\r\n"));
+    ASSERT_TRUE(conn.send("GET /" + encode(rel) + "?v=1 HTTP/1.1\r\nHost: x\r\n\r\n"));
     auto r = conn.reply();
     ASSERT_TRUE(r) << rel;
     if (rel == "index.html") {
@@ -63,7 +80,7 @@ TEST(Launcher, ServesTheTreeOnAChosenPortAndStopsOnInterrupt) {
       continue;
     }
     EXPECT_EQ(r->status, 200) << rel;
-    EXPECT_EQ(r->body, read_file(e.path())) << rel;
+    EXPECT_TRUE(r->body == read_file(e.path())) << rel;
     ++files;
   }
   EXPECT_GT(files, 0u);
@@ -269,15 +286,14 @@ class LargeTransfer : public testing::Test {
 };
 
 TEST_F(LargeTransfer, InterruptLetsItFinishThenEndsWithZero) {
-  auto t0 = Clock::now();
   server_.signal(SIGINT);
   std::this_thread::sleep_for(300ms);
   for (std::string more; !(more = conn_->recv(1 << 20)).empty();) got_ += more;
-  auto body = got_.substr(got_.find("\r\n\r\n") + 4);
-  EXPECT_EQ(body, read_file(fixture_big));
+  // Status 0 means the answer ended within the shutdown's 3 seconds.
   EXPECT_EQ(server_.wait(4s), 0);
-  EXPECT_LT(Clock::now() - t0, 3500ms);
   EXPECT_EQ(server_.err(), "");
+  auto body = got_.substr(got_.find("\r\n\r\n") + 4);
+  EXPECT_TRUE(body == read_file(fixture_big)) << body.size();
 }
 
 TEST_F(LargeTransfer, UnfinishedAtTheDeadlineFails) {
