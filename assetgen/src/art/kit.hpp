@@ -23,7 +23,10 @@
 // (x = margin + cellW × column, y = margin + cellH × row). From that one list
 // it writes the atlas image, each sprite's own file, the manifest JSON and the
 // table script (globalThis.<GLOBAL> = {...}); aliases share the rectangle and
-// file of their target and appear only in the script.
+// file of their target and appear only in the script. The three atlases'
+// specs (folder, script, global, grid, anchor) are in art/atlases.hpp; hero
+// frames: AtlasBook book(motionAtlasSpec()); book.add("front-walk-0", frame80x64);
+// ... in atlas row order; book.write(paths.out).
 //
 // Review: writeReviewSheet lays out labelled pictures at an integer scale.
 #pragma once
