@@ -172,17 +172,21 @@ Canvas spear() {
 
 Canvas hand() {
   Canvas c(S, S);
-  // A raised fist seen from the front.
-  c.fillRect(7, 9, 16, 13, pal::skin1);
+  // An open hand held up: four fingers, the thumb out to the side, a cuff.
+  const int tops[4] = {7, 4, 4, 7};
   for (int k = 0; k < 4; ++k) {
-    c.fillEllipse(9 + k * 4, 9, 2, 3, pal::skin1);
-    c.vline(11 + k * 4, 8, 13, pal::skin0);
+    int x = 9 + k * 3;
+    c.fillRect(x, tops[k] + 1, 3, 14 - tops[k], pal::skin1);
+    c.px(x + 1, tops[k], pal::skin1);
   }
+  c.fillRect(9, 14, 12, 9, pal::skin1);
+  c.thickLine(9, 19, 4, 12, 3, pal::skin1);
   c.lightTopLeft(ramps::skin);
-  c.fillPolygon({{6, 13}, {13, 15}, {13, 18}, {6, 18}}, pal::skin2);
-  c.line(7, 18, 13, 18, pal::skin0);
-  c.fillRect(9, 22, 12, 6, pal::teal1);
-  c.hline(9, 20, 22, pal::teal2);
+  for (int k = 1; k < 4; ++k) c.vline(9 + k * 3, tops[k] + 3, 13, pal::skin0);
+  c.line(11, 20, 17, 20, pal::skin0);
+  c.fillRect(9, 23, 12, 5, pal::teal1);
+  c.hline(9, 20, 23, pal::teal2);
+  c.hline(9, 20, 27, pal::teal0);
   return finish(c);
 }
 
@@ -344,12 +348,15 @@ Canvas crystal() {
 
 Canvas herb() {
   Canvas c(S, S);
-  // A sprig of round leaves with small white blossoms.
+  // A sprig of pointed leaves, alternating up the stem, a white blossom on top.
   c.line(15, 28, 15, 6, pal::leaf1);
-  for (int k = 0; k < 4; ++k) {
-    int y = 8 + k * 5;
-    c.shadeEllipse(10, y + 2, 4, 2, ramps::leaf);
-    c.shadeEllipse(20, y, 4, 2, ramps::leaf);
+  const int leaves[][3] = {{-1, 24, 0}, {1, 20, 0}, {-1, 15, 1}, {1, 11, 1}};
+  for (auto& l : leaves) {
+    int side = l[0], y = l[1], small = l[2];
+    int tipX = 15 + side * (11 - small * 2), tipY = y - 5;
+    c.fillPolygon({{15, y}, {15 + side * 4, y - 4}, {tipX, tipY}, {15 + side * 6, y}}, pal::leaf3);
+    c.line(15, y, tipX, tipY, pal::leaf2);
+    c.px(15 + side * 3, y - 3, pal::leaf4);
   }
   c.fillRect(14, 2, 3, 3, pal::white);
   c.px(15, 3, pal::gold1);
@@ -358,19 +365,20 @@ Canvas herb() {
 
 Canvas mushroom() {
   Canvas c(S, S);
-  c.fillRect(12, 15, 7, 12, pal::cream);
-  c.vline(17, 16, 26, pal::stone3);
-  c.vline(12, 16, 26, pal::white);
-  c.fillEllipse(15, 13, 12, 8, pal::red2);
-  c.fillRect(3, 14, 25, 8, pal::clear);
-  c.fillRect(12, 14, 7, 8, pal::cream);
-  c.shadeEllipse(15, 12, 12, 7, ramps::red);
-  c.fillRect(3, 13, 25, 1, pal::red1);
-  c.fillRect(3, 14, 9, 8, pal::clear);
-  c.fillRect(19, 14, 9, 8, pal::clear);
-  c.vline(17, 14, 26, pal::stone3);
-  const int d[][2] = {{9, 9}, {15, 6}, {20, 10}, {12, 11}};
-  for (auto& p : d) { c.fillRect(p[0], p[1], 2, 2, pal::white); }
+  // Stem, then a domed red cap with white spots and pale gills under it.
+  c.fillRect(12, 14, 7, 13, pal::cream);
+  c.vline(12, 15, 26, pal::white);
+  c.vline(17, 15, 26, pal::stone3);
+  c.vline(18, 15, 26, pal::stone3);
+  c.hline(12, 18, 26, pal::stone3);
+  Canvas cap(S, S);
+  cap.shadeEllipse(15, 14, 12, 10, ramps::red);
+  for (int y = 15; y < S; ++y) cap.hline(0, S - 1, y, pal::clear);
+  c.blit(cap, 0, 0);
+  c.hline(4, 26, 15, pal::stone3);
+  c.hline(6, 24, 16, pal::cream);
+  const int d[][2] = {{8, 9}, {14, 6}, {20, 9}, {11, 12}, {18, 12}};
+  for (auto& p : d) c.fillRect(p[0], p[1], 2, 2, pal::white);
   return finish(c);
 }
 
