@@ -44,7 +44,8 @@ export function openModal(html) {
   overlay.hidden = false;
   paintIcons(box);
   setPauseLabel(PAUSE_LABEL.open);
-  const first = box.querySelector('[data-autofocus]') || box.querySelector('.modal-content button:not([disabled])');
+  // The safe way on: the marked button, else the dialog's primary action.
+  const first = box.querySelector('[data-autofocus]') || box.querySelector('.dialog-actions .primary:not([disabled])');
   (first || byId('modalClose'))?.focus({ preventScroll: true });
   uiHooks.soundScene?.();
 }

@@ -5,6 +5,7 @@ import { iconHTML, paintIcons } from '../shell/draw.js';
 import { renderHooks } from '../shell/render.js';
 import { frameLoop } from '../shell/frame.js';
 import { weatherNow } from '../sim/time.js';
+import { shelterTypes } from '../data/shelters.js';
 import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, tipOf, survivalLine, areaName,
   hotSignature, hotSlots, whole, percent } from './format.js';
 import { HUD_TEXT, HINT_KEY, UI_TIMES } from './tables.js';
@@ -48,7 +49,7 @@ export function wildUI() {
   setText('survivalWeather', survivalLine(G));
   const status = byId('buildStatus');
   if (!status) return;
-  const type = S.buildMode && renderHooks.shelterTypes?.[S.buildMode];
+  const type = S.buildMode && shelterTypes[S.buildMode];
   status.hidden = !S.buildMode;
   if (S.buildMode) status.textContent = HUD_TEXT.building(type ? type.name : '');
 }

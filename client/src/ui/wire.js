@@ -8,6 +8,7 @@ import { renderHooks } from '../shell/render.js';
 import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
+import { shelterTypes } from '../data/shelters.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
 import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
@@ -46,6 +47,7 @@ export function installUI() {
   });
   installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
   renderHooks.safeShelter = () => safeShelter(S.G);
+  renderHooks.shelterTypes = shelterTypes;
 
   attrActions['data-close'] = () => closeModal();
   attrActions['data-hot'] = (value) => selectHot(Number(value));
