@@ -27,7 +27,7 @@ trap cleanup EXIT
 # The files nearest to 20 KB and 2 MB.
 nearest() {
   (cd "$tree" && find . -type f -printf '%s %P\n') |
-    awk -v t="$1" '{d=$1-t; if (d<0) d=-d; print d, $0}' | sort -n | head -1 | cut -d' ' -f2-
+    awk -v t="$1" '{d=$1-t; if (d<0) d=-d; print d, $0}' | sort -n | head -1 | cut -d' ' -f3-
 }
 small=$(nearest 20480)
 large=$(nearest 2097152)
@@ -64,7 +64,12 @@ CONF
 pids+=($!)
 sleep 0.5
 
-rps() { wrk -t2 -c64 -d"$duration" "$1" | awk '/Requests\/sec/ {print $2}'; }
+rps() {
+  local code
+  code=$(curl -s -o /dev/null -w '%{http_code}' "$1")
+  [ "$code" = 200 ] || { echo "$1 answered $code" >&2; exit 1; }
+  wrk -t2 -c64 -d"$duration" "$1" | awk '/Requests\/sec/ {print $2}'
+}
 enc() { printf '%s' "$1" | sed 's/ /%20/g'; }
 
 echo "files: $small ($(stat -c %s "$tree/$small") bytes), $large ($(stat -c %s "$tree/$large") bytes)"

@@ -147,7 +147,10 @@ Outcome run(std::string_view program, std::span<const std::string> args,
   Mailbox mailbox;
 
   asio::signal_set signals(ioc);
-  for (int s : platform::interrupt_signals()) signals.add(s);
+  for (int s : platform::interrupt_signals()) {
+    boost::system::error_code ec;
+    signals.add(s, ec);  // a signal the host cannot deliver is simply not waited for
+  }
   signals.async_wait([&mailbox](const boost::system::error_code& ec, int) {
     if (!ec) mailbox.interrupt();
   });

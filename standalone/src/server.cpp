@@ -23,12 +23,11 @@ namespace {
 constexpr std::uint64_t discarded_body_limit = 256 * 1024;
 constexpr std::uint32_t header_block_limit = 1 << 20;
 
-std::string http_date() {
+std::string format_http_date(std::chrono::sys_seconds now) {
   using namespace std::chrono;
   static constexpr const char* day_names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  auto now = floor<seconds>(system_clock::now());
   auto day = floor<days>(now);
   year_month_day ymd{day};
   hh_mm_ss<seconds> t{now - day};
@@ -39,6 +38,18 @@ std::string http_date() {
                 static_cast<int>(t.hours().count()), static_cast<int>(t.minutes().count()),
                 static_cast<int>(t.seconds().count()));
   return buf;
+}
+
+// The same text for a whole second; formatted once per second and thread.
+const std::string& http_date() {
+  thread_local std::chrono::sys_seconds last{};
+  thread_local std::string text;
+  auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  if (now != last || text.empty()) {
+    last = now;
+    text = format_http_date(now);
+  }
+  return text;
 }
 
 bool transient_accept_error(const beast::error_code& ec) {
@@ -116,6 +127,11 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_.emplace();
     parser_->header_limit(header_block_limit);
     parser_->body_limit(discarded_body_limit);
+    // A header block that is already here whole is parsed at once, with no
+    // further read and no timer.
+    beast::error_code ec;
+    buffer_.consume(parser_->put(buffer_.data(), ec));
+    if (ec != http::error::need_more) return on_header(ec);
     stream_.expires_at(header_deadline_);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
