@@ -1,0 +1,92 @@
+// Browser-test harness: starts the launcher on a free port without opening a
+// browser, reads the address it prints, and drives headless Chromium.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const LAUNCHER = join(root, 'build', 'conch-cove');
+const ADDRESS_LINE = /游戏地址：(http:\/\/\S+)/;
+const START_LIMIT_MS = 15000;
+
+// Starts the launcher; resolves to { url, stop } once the address line is out.
+export function startServer() {
+  if (!existsSync(LAUNCHER)) throw new Error(`launcher not built: ${LAUNCHER}`);
+  const child = spawn(LAUNCHER, ['-no-browser', '-port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const stop = () =>
+    new Promise((resolve) => {
+      if (child.exitCode !== null || child.signalCode !== null) return resolve();
+      const hard = setTimeout(() => child.kill('SIGKILL'), 5000);
+      child.once('exit', () => {
+        clearTimeout(hard);
+        resolve();
+      });
+      child.kill('SIGINT');
+    });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    let err = '';
+    const timer = setTimeout(() => {
+      stop();
+      reject(new Error(`launcher printed no address within ${START_LIMIT_MS} ms:\n${out}${err}`));
+    }, START_LIMIT_MS);
+    child.stdout.setEncoding('utf8');
+    child.stderr.setEncoding('utf8');
+    child.stderr.on('data', (d) => (err += d));
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(ADDRESS_LINE);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ url: m[1], stop });
+      }
+    });
+    child.once('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`launcher ended with ${code} before serving:\n${out}${err}`));
+    });
+  });
+}
+
+export const CHROMIUM_ARGS = [
+  '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run',
+];
+
+// A fresh browser profile per call; close() removes it.
+export async function openBrowser(viewport = { width: 1280, height: 720 }) {
+  const dir = mkdtempSync(join(tmpdir(), 'conch-e2e-'));
+  const context = await chromium.launchPersistentContext(dir, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: CHROMIUM_ARGS,
+    viewport,
+    timeout: 30000,
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Collects console errors, page errors and failed requests of a page.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
+  page.on('requestfailed', (r) => errors.push(`request: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) errors.push(`http ${r.status()}: ${r.url()}`);
+  });
+  return errors;
+}
+
+export const REVIEW_DIR = join(root, 'build', 'review', 'shell');
