@@ -19,12 +19,12 @@ before(async () => {
   server = await startServer();
   browser = await openBrowser();
   mkdirSync(REVIEW_DIR, { recursive: true });
-});
+}, LIMIT);
 
 after(async () => {
   await browser?.close();
   await server?.stop();
-});
+}, LIMIT);
 
 async function freshPage() {
   const page = await browser.context.newPage();
