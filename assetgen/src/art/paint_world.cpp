@@ -224,6 +224,8 @@ Canvas fireOut() {
   c.fillEllipse(15, 12, 8, 3, pal::stone1);  // ash bed
   c.ditherOver(6, 9, 18, 6, pal::stone1, pal::stone2, 5);
   crossedLogs(c, 15, 11, {pal::ink, pal::wood0, pal::wood1, pal::stone2});
+  c.px(12, 11, pal::fire0);  // last embers
+  c.px(18, 10, pal::fire0);
   stoneRing(c, 15, 12, 12, 4);
   // A wisp of smoke.
   c.px(14, 2, pal::stone3);
@@ -310,10 +312,7 @@ Canvas beaconLit() {
   c.vline(17, 7, 13, pal::gold0);
   c.fillPolygon({{11, 7}, {17, 2}, {23, 7}}, pal::red2);
   c.line(12, 6, 16, 3, pal::red3);
-  // Rays.
-  for (int i = 0; i < 3; ++i) {
-    c.hline(2 + i * 2, 8 + i * 0, 9 + i * 2 - i * 2, pal::fire2);
-  }
+  // Rays to both sides and on the diagonals.
   c.hline(1, 8, 10, pal::fire2);
   c.hline(26, 33, 10, pal::fire2);
   c.line(3, 4, 8, 7, pal::fire1);
