@@ -13,14 +13,14 @@ namespace {
 
 enum class Kind { boolean, integer };
 
-struct OptionSpec {
+struct OptionDecl {
   std::string_view name;
   Kind kind;
   std::string_view help;
 };
 
 // In name order, which is also the order of the usage text.
-constexpr std::array<OptionSpec, 3> option_table{{
+constexpr std::array<OptionDecl, 3> option_table{{
     {"no-browser", Kind::boolean, text::help_no_browser},
     {"port", Kind::integer, text::help_port},
     {"version", Kind::boolean, text::help_version},
@@ -69,7 +69,7 @@ void append_hex(std::string& out, std::uint32_t v, int digits) {
   for (int s = (digits - 1) * 4; s >= 0; s -= 4) out += hexdigits[(v >> s) & 0xF];
 }
 
-const OptionSpec* find_option(std::string_view name) {
+const OptionDecl* find_option(std::string_view name) {
   for (const auto& o : option_table)
     if (o.name == name) return &o;
   return nullptr;
@@ -261,12 +261,12 @@ ParseResult parse_options(std::string_view program, std::span<const std::string>
       name = name.substr(0, eq);
       has_value = true;
     }
-    const OptionSpec* spec = find_option(name);
-    if (!spec) {
+    const OptionDecl* option = find_option(name);
+    if (!option) {
       if (name == "help" || name == "h") return OptionExit{0, usage_text(program)};
       return fault(program, "flag provided but not defined: -" + std::string(name));
     }
-    if (spec->kind == Kind::boolean) {
+    if (option->kind == Kind::boolean) {
       bool v = true;
       if (has_value) {
         auto b = parse_bool(value);
