@@ -52,20 +52,9 @@ void rescue_ship(cairo_t* cr, double x, double y, double s, Rgb tint, double tin
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
   set(cr, c(hex(0xeef0ea)));
-  cairo_move_to(cr, -160, -30);
-  cairo_line_to(cr, 150, -30);
-  cairo_line_to(cr, 190, -52);
-  cairo_line_to(cr, 170, 8);
-  cairo_line_to(cr, -150, 8);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{-160, -30}, {150, -30}, {190, -52}, {170, 8}, {-150, 8}});
   set(cr, c(pal::rescue));
-  cairo_move_to(cr, -155, -12);
-  cairo_line_to(cr, 176, -12);
-  cairo_line_to(cr, 172, 0);
-  cairo_line_to(cr, -152, 0);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{-155, -12}, {176, -12}, {172, 0}, {-152, 0}});
   set(cr, c(hex(0xf6f6f0)));
   cairo_rectangle(cr, -90, -70, 130, 40);
   cairo_rectangle(cr, -60, -100, 80, 30);
@@ -91,13 +80,7 @@ void rescue_boat(cairo_t* cr, double x, double y, double s) {
   cairo_scale(cr, s, s);
   puff(cr, 0, 26, 190, 20, hex(0x2a3a36), 0.35);
   set(cr, hex(0x3a3f44));
-  cairo_move_to(cr, -150, 0);
-  cairo_line_to(cr, 130, 0);
-  cairo_line_to(cr, 170, -20);
-  cairo_line_to(cr, 150, 18);
-  cairo_line_to(cr, -140, 18);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{-150, 0}, {130, 0}, {170, -20}, {150, 18}, {-140, 18}});
   // The inflated tube.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set(cr, hex(0xb84a2a));
@@ -119,20 +102,6 @@ void rescue_boat(cairo_t* cr, double x, double y, double s) {
   set(cr, hex(0x2a2e33));
   rounded_rect(cr, -178, -50, 30, 44, 6);
   cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void gulls(cairo_t* cr, std::initializer_list<std::tuple<double, double, double>> birds, Rgb c, double a) {
-  cairo_save(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set(cr, c, a);
-  for (auto [gx, gy, gs] : birds) {
-    cairo_set_line_width(cr, 3 * gs);
-    cairo_move_to(cr, gx - 18 * gs, gy - 6 * gs);
-    cairo_curve_to(cr, gx - 10 * gs, gy - 12 * gs, gx - 4 * gs, gy - 6 * gs, gx, gy);
-    cairo_curve_to(cr, gx + 4 * gs, gy - 6 * gs, gx + 10 * gs, gy - 12 * gs, gx + 18 * gs, gy - 6 * gs);
-    cairo_stroke(cr);
-  }
   cairo_restore(cr);
 }
 
@@ -309,12 +278,7 @@ void paint_voyage(cairo_t* cr, Rng& rng) {
   // The stern deck and its rail across the bottom right.
   {
     set(cr, hex(0x2d3b40));
-    cairo_move_to(cr, 1000, H);
-    cairo_line_to(cr, 1120, 800);
-    cairo_line_to(cr, W, 760);
-    cairo_line_to(cr, W, H);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{1000, H}, {1120, 800}, {W, 760}, {W, H}});
     cairo_pattern_t* g = cairo_pattern_create_linear(1100, 780, 1400, H);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.65, 0.62, 0.55);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.4, 0.36);
@@ -389,13 +353,7 @@ void paint_home(cairo_t* cr, Rng& rng) {
   cairo_line_to(cr, 300, 330);
   cairo_line_to(cr, 300, 620);
   cairo_close_path(cr);
-  cairo_move_to(cr, 1380, 620);
-  cairo_line_to(cr, 1380, 300);
-  cairo_line_to(cr, 1540, 210);
-  cairo_line_to(cr, W + 20, 300);
-  cairo_line_to(cr, W + 20, 620);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{1380, 620}, {1380, 300}, {1540, 210}, {W + 20, 300}, {W + 20, 620}});
   for (auto [wx, wy] : {std::pair{60.0, 380.0}, {190.0, 380.0}, {1440.0, 360.0}, {1580.0, 360.0}, {1440.0, 480.0}}) {
     glow(cr, wx + 25, wy + 30, 90, pal::gold, 0.3);
     set(cr, hex(0xf2c877));
@@ -412,13 +370,9 @@ void paint_home(cairo_t* cr, Rng& rng) {
   set(cr, hex(0x5a5e6e));
   cairo_rectangle(cr, hx0, eave, hx1 - hx0, floor_y - eave);
   cairo_fill(cr);
-  vertical(cr, hx0, eave, hx1 - hx0, floor_y - eave, {{0, hex(0x4c5165)}, {1, hex(0x6e6a72)}});
+  vertical(cr, hx0, eave, hx1 - hx0, floor_y - eave, {{0, hex(0x3f4458)}, {1, hex(0x5c5864)}});
   set(cr, hex(0x2a2430));
-  cairo_move_to(cr, hx0 - 60, eave + 10);
-  cairo_line_to(cr, (hx0 + hx1) / 2, 40);
-  cairo_line_to(cr, hx1 + 60, eave + 10);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{hx0 - 60, eave + 10}, {(hx0 + hx1) / 2, 40}, {hx1 + 60, eave + 10}});
   set(cr, hex(0x3a3240));
   cairo_set_line_width(cr, 3);
   for (int i = 1; i < 9; ++i) {
@@ -458,12 +412,7 @@ void paint_home(cairo_t* cr, Rng& rng) {
   cairo_rectangle(cr, dx0 + 30, dtop + 40, 60, 140);  // a lamp-lit hall and a picture frame
   cairo_fill(cr);
   set(cr, hex(0x7a4a2a));
-  cairo_move_to(cr, dx1, dtop);
-  cairo_line_to(cr, dx1 + 80, dtop + 30);
-  cairo_line_to(cr, dx1 + 80, floor_y + 20);
-  cairo_line_to(cr, dx1, floor_y);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{dx1, dtop}, {dx1 + 80, dtop + 30}, {dx1 + 80, floor_y + 20}, {dx1, floor_y}});
   set(cr, hex(0x3a2a22));
   cairo_set_line_width(cr, 14);
   cairo_rectangle(cr, dx0 - 7, dtop - 7, dx1 - dx0 + 14, floor_y - dtop + 7);
@@ -574,15 +523,8 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
     cairo_rectangle(cr, x0, y0, w, h);
     cairo_clip(cr);
     set(cr, hex(0x1a2433));
-    cairo_move_to(cr, x0, y0 + h);
-    cairo_line_to(cr, x0, y0 + 230);
-    cairo_line_to(cr, x0 + 90, y0 + 190);
-    cairo_line_to(cr, x0 + 160, y0 + 230);
-    cairo_line_to(cr, x0 + 250, y0 + 200);
-    cairo_line_to(cr, x0 + w, y0 + 240);
-    cairo_line_to(cr, x0 + w, y0 + h);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{x0, y0 + h}, {x0, y0 + 230}, {x0 + 90, y0 + 190}, {x0 + 160, y0 + 230}, {x0 + 250, y0 + 200},
+                 {x0 + w, y0 + 240}, {x0 + w, y0 + h}});
     rain(cr, rng, x0, y0, w, h, 160, 0.15, 30, hex(0xb7c8dc), 0.5, 1.2);
     for (int i = 0; i < 18; ++i) {
       set(cr, hex(0xd6e2ee), 0.5);
@@ -828,12 +770,8 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   cairo_line_to(cr, lamp.x, lamp.y - 40);
   cairo_stroke(cr);
   set(cr, hex(0x6a5a4a));
-  cairo_move_to(cr, lamp.x - 24, lamp.y - 40);
-  cairo_line_to(cr, lamp.x + 24, lamp.y - 40);
-  cairo_line_to(cr, lamp.x + 80, lamp.y + 10);
-  cairo_line_to(cr, lamp.x - 80, lamp.y + 10);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{lamp.x - 24, lamp.y - 40}, {lamp.x + 24, lamp.y - 40}, {lamp.x + 80, lamp.y + 10},
+               {lamp.x - 80, lamp.y + 10}});
   glow(cr, lamp.x, lamp.y + 20, 220, pal::lamp, 0.7);
   set(cr, hex(0xfff4d6));
   cairo_arc(cr, lamp.x, lamp.y + 12, 14, 0, M_PI);

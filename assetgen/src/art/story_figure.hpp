@@ -36,10 +36,6 @@ struct Pose {
   Limb arm_back, arm_front, leg_back, leg_front;
 };
 
-struct Pt {
-  double x = 0, y = 0;
-};
-
 struct Figure {
   Outfit look;
   Pose pose;

@@ -21,6 +21,17 @@ double Rng::next() {
   return ((t ^ (t >> 14)) & 0xffffffffu) / 4294967296.0;
 }
 
+void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
+  bool first = true;
+  for (const Pt& p : pts) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 void vertical(cairo_t* cr, double x, double y, double w, double h, Stops stops, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   for (auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);

@@ -67,7 +67,14 @@ class Rng {
   std::uint32_t s_;
 };
 
+struct Pt {
+  double x = 0, y = 0;
+};
+
 using Stops = std::initializer_list<std::pair<double, Rgb>>;
+
+// Fills the closed polygon with the current source.
+void polygon(cairo_t* cr, std::initializer_list<Pt> pts);
 
 // Fills the rectangle with a top-to-bottom gradient.
 void vertical(cairo_t* cr, double x, double y, double w, double h, Stops stops, double alpha = 1.0);

@@ -22,13 +22,7 @@ void survey_ship(cairo_t* cr, double x, double y, double scale, double angle, Rg
   cairo_scale(cr, scale, scale);
   set(cr, hull);
   // Hull with a raised bow on the right.
-  cairo_move_to(cr, -150, -18);
-  cairo_line_to(cr, 120, -18);
-  cairo_line_to(cr, 175, -46);
-  cairo_line_to(cr, 150, 16);
-  cairo_line_to(cr, -140, 16);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{-150, -18}, {120, -18}, {175, -46}, {150, 16}, {-140, 16}});
   // Wheelhouse, funnel, mast and rigging.
   cairo_rectangle(cr, -95, -58, 95, 42);
   cairo_rectangle(cr, -70, -82, 52, 26);
@@ -200,16 +194,7 @@ void paint_shore(cairo_t* cr, Rng& rng) {
   cairo_arc(cr, sun.x, sun.y, 44, 0, 2 * M_PI);
   cairo_fill(cr);
   fog(cr, rng, 300, 120, hex(0xf3e6cf), 0.35, 40);
-  // Gulls.
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set(cr, hex(0x4f5f5e), 0.7);
-  for (auto [gx, gy, gs] : {std::tuple{760.0, 170.0, 1.0}, {820.0, 205.0, 0.7}, {1390.0, 140.0, 0.8}}) {
-    cairo_set_line_width(cr, 3 * gs);
-    cairo_move_to(cr, gx - 18 * gs, gy - 6 * gs);
-    cairo_curve_to(cr, gx - 10 * gs, gy - 12 * gs, gx - 4 * gs, gy - 6 * gs, gx, gy);
-    cairo_curve_to(cr, gx + 4 * gs, gy - 6 * gs, gx + 10 * gs, gy - 12 * gs, gx + 18 * gs, gy - 6 * gs);
-    cairo_stroke(cr);
-  }
+  gulls(cr, {{760, 170, 1.0}, {820, 205, 0.7}, {1390, 140, 0.8}}, hex(0x4f5f5e), 0.7);
   // Far headlands fading into the mist, the nearer wooded one on the right.
   set(cr, hex(0xa9b9b2), 0.75);
   auto far = profile(rng, 33, horizon - 50, 40);
@@ -372,11 +357,7 @@ void beacon_tower(cairo_t* cr, double x, double ground, double height, Rgb c, do
   cairo_fill(cr);
   cairo_rectangle(cr, x - half_top * 1.3, py - height * 0.12, half_top * 2.6, height * 0.105);
   cairo_fill(cr);
-  cairo_move_to(cr, x - half_top * 1.7, py - height * 0.12);
-  cairo_line_to(cr, x, top);
-  cairo_line_to(cr, x + half_top * 1.7, py - height * 0.12);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  polygon(cr, {{x - half_top * 1.7, py - height * 0.12}, {x, top}, {x + half_top * 1.7, py - height * 0.12}});
   // A loose shutter panel swung open at an angle.
   cairo_save(cr);
   cairo_translate(cr, x + half_top * 1.3, py - height * 0.11);
@@ -504,26 +485,11 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     set(cr, hex(0x8f8a72));
-    cairo_move_to(cr, 150, 760);
-    cairo_line_to(cr, 300, 560);
-    cairo_line_to(cr, 560, 575);
-    cairo_line_to(cr, 470, 720);
-    cairo_line_to(cr, 420, 700);
-    cairo_line_to(cr, 380, 765);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{150, 760}, {300, 560}, {560, 575}, {470, 720}, {420, 700}, {380, 765}});
     set(cr, hex(0x6d6854));
-    cairo_move_to(cr, 300, 560);
-    cairo_line_to(cr, 380, 765);
-    cairo_line_to(cr, 150, 760);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{300, 560}, {380, 765}, {150, 760}});
     set(cr, hex(0x2d2a22));
-    cairo_move_to(cr, 300, 562);
-    cairo_line_to(cr, 340, 700);
-    cairo_line_to(cr, 250, 700);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{300, 562}, {340, 700}, {250, 700}});
     set(cr, hex(0x4a3a2a));
     cairo_set_line_width(cr, 7);
     cairo_move_to(cr, 300, 540);
@@ -566,12 +532,7 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
   {
     double sx = 420, sy = 905;
     set(cr, hex(0x3e2c1f));
-    cairo_move_to(cr, sx - 190, H + 10);
-    cairo_line_to(cr, sx - 170, sy - 60);
-    cairo_line_to(cr, sx + 170, sy - 60);
-    cairo_line_to(cr, sx + 195, H + 10);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    polygon(cr, {{sx - 190, H + 10}, {sx - 170, sy - 60}, {sx + 170, sy - 60}, {sx + 195, H + 10}});
     set(cr, hex(0x9a7b58));
     cairo_save(cr);
     cairo_translate(cr, sx, sy - 60);

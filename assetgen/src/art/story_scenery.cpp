@@ -75,4 +75,18 @@ void swells(cairo_t* cr, Rng& rng, double y_top, double y_bottom, int rows, doub
   cairo_restore(cr);
 }
 
+void gulls(cairo_t* cr, std::initializer_list<std::tuple<double, double, double>> birds, Rgb c, double a) {
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set(cr, c, a);
+  for (auto [gx, gy, gs] : birds) {
+    cairo_set_line_width(cr, 3 * gs);
+    cairo_move_to(cr, gx - 18 * gs, gy - 6 * gs);
+    cairo_curve_to(cr, gx - 10 * gs, gy - 12 * gs, gx - 4 * gs, gy - 6 * gs, gx, gy);
+    cairo_curve_to(cr, gx + 4 * gs, gy - 6 * gs, gx + 10 * gs, gy - 12 * gs, gx + 18 * gs, gy - 6 * gs);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace assetgen::story
