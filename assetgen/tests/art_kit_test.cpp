@@ -39,12 +39,12 @@ TEST(ArtKit, GridsPlaceCellsByTheLayoutRule) {
     int index, x, y, width, height;
   };
   const Case cases[] = {
-      {art::baseAtlasSpec().grid, 0, 8, 8, 1152, 1008},
-      {art::baseAtlasSpec().grid, 9, 8 + 144, 8 + 144, 1152, 1008},
-      {art::baseAtlasSpec().grid, 55, 8 + 144 * 7, 8 + 144 * 6, 1152, 1008},
-      {art::expeditionAtlasSpec().grid, 71, 8 + 144 * 7, 8 + 144 * 8, 1152, 1296},
-      {art::motionAtlasSpec().grid, 13, 80, 64, 960, 704},
-      {art::motionAtlasSpec().grid, 131, 880, 640, 960, 704},
+      {art::baseAtlasPlan().grid, 0, 8, 8, 1152, 1008},
+      {art::baseAtlasPlan().grid, 9, 8 + 144, 8 + 144, 1152, 1008},
+      {art::baseAtlasPlan().grid, 55, 8 + 144 * 7, 8 + 144 * 6, 1152, 1008},
+      {art::expeditionAtlasPlan().grid, 71, 8 + 144 * 7, 8 + 144 * 8, 1152, 1296},
+      {art::motionAtlasPlan().grid, 13, 80, 64, 960, 704},
+      {art::motionAtlasPlan().grid, 131, 880, 640, 960, 704},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.grid.at(c.index), std::make_pair(c.x, c.y)) << c.index;

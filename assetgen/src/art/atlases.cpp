@@ -64,16 +64,16 @@ const std::vector<std::pair<std::string, std::string>>& expeditionAliases() {
   return aliases;
 }
 
-AtlasBook::Spec baseAtlasSpec() {
+AtlasBook::Plan baseAtlasPlan() {
   return {"assets", "art.js", "CONCH_ART", {kCell, kCell, kCellMargin, 8, 7}, false, {}, true};
 }
 
-AtlasBook::Spec expeditionAtlasSpec() {
+AtlasBook::Plan expeditionAtlasPlan() {
   return {"assets/expedition", "expedition-art.js", "CONCH_EXTRA_ART",
           {kCell, kCell, kCellMargin, 8, 9}, true, {}, true};
 }
 
-AtlasBook::Spec motionAtlasSpec() {
+AtlasBook::Plan motionAtlasPlan() {
   // Hero frames keep their full 80 x 64 box so the foot anchor stays put.
   return {"assets/motion", "motion.js", "CONCH_MOTION", {80, 64, 0, 12, 11}, false,
           std::make_pair(40, 60), false};

@@ -19,9 +19,9 @@ const std::vector<SpriteDef>& expeditionSprites();
 // key -> the packed entry whose rectangle and file it shares
 const std::vector<std::pair<std::string, std::string>>& expeditionAliases();
 
-AtlasBook::Spec baseAtlasSpec();
-AtlasBook::Spec expeditionAtlasSpec();
-AtlasBook::Spec motionAtlasSpec();
+AtlasBook::Plan baseAtlasPlan();
+AtlasBook::Plan expeditionAtlasPlan();
+AtlasBook::Plan motionAtlasPlan();
 
 // Terrain textures are opaque and tile in both directions.
 inline constexpr int kTerrainSize = 128;

@@ -384,11 +384,11 @@ std::uint32_t Rng::next() {
 
 void AtlasBook::add(const std::string& key, const Canvas& pic) {
   if (indexOf(key) >= 0) throw std::runtime_error("duplicate sprite " + key);
-  if (static_cast<int>(entries_.size()) >= spec_.grid.capacity())
-    throw std::runtime_error("atlas " + spec_.folder + " is full at " + key);
-  Canvas p = spec_.trimSprites ? trim(pic) : pic;
-  const int maxW = spec_.grid.cellW - 2 * spec_.grid.margin;
-  const int maxH = spec_.grid.cellH - 2 * spec_.grid.margin;
+  if (static_cast<int>(entries_.size()) >= plan_.grid.capacity())
+    throw std::runtime_error("atlas " + plan_.folder + " is full at " + key);
+  Canvas p = plan_.trimSprites ? trim(pic) : pic;
+  const int maxW = plan_.grid.cellW - 2 * plan_.grid.margin;
+  const int maxH = plan_.grid.cellH - 2 * plan_.grid.margin;
   if (p.w() == 0 || p.h() == 0) throw std::runtime_error("sprite " + key + " is empty");
   if (p.w() > maxW || p.h() > maxH)
     throw std::runtime_error("sprite " + key + " is larger than its cell");
@@ -427,17 +427,17 @@ nlohmann::ordered_json AtlasBook::table(bool withAliases) const {
   nlohmann::ordered_json t = nlohmann::ordered_json::object();
   for (size_t i = 0; i < entries_.size(); ++i) {
     const auto& e = entries_[i];
-    auto [x, y] = spec_.grid.at(static_cast<int>(i));
+    auto [x, y] = plan_.grid.at(static_cast<int>(i));
     nlohmann::ordered_json rec;
     rec["file"] = e.key + ".png";
     rec["w"] = e.pic.w();
     rec["h"] = e.pic.h();
     rec["x"] = x;
     rec["y"] = y;
-    if (spec_.extra) rec["extra"] = true;
-    if (spec_.anchor) {
-      rec["ax"] = spec_.anchor->first;
-      rec["ay"] = spec_.anchor->second;
+    if (plan_.extra) rec["extra"] = true;
+    if (plan_.anchor) {
+      rec["ax"] = plan_.anchor->first;
+      rec["ay"] = plan_.anchor->second;
     }
     t[e.key] = rec;
   }
@@ -447,9 +447,9 @@ nlohmann::ordered_json AtlasBook::table(bool withAliases) const {
 }
 
 Canvas AtlasBook::atlas() const {
-  Canvas sheet(spec_.grid.width(), spec_.grid.height());
+  Canvas sheet(plan_.grid.width(), plan_.grid.height());
   for (size_t i = 0; i < entries_.size(); ++i) {
-    auto [x, y] = spec_.grid.at(static_cast<int>(i));
+    auto [x, y] = plan_.grid.at(static_cast<int>(i));
     sheet.blit(entries_[i].pic, x, y);
   }
   return sheet;
@@ -460,11 +460,11 @@ std::string tableScript(const std::string& global, const nlohmann::ordered_json&
 }
 
 void AtlasBook::write(const std::filesystem::path& out) const {
-  const auto folder = out / spec_.folder;
+  const auto folder = out / plan_.folder;
   writePng(folder / "atlas.png", atlas());
   for (const auto& e : entries_) writePng(folder / (e.key + ".png"), e.pic);
   writeText(folder / "manifest.json", table(false).dump(2) + "\n");
-  writeText(out / spec_.script, tableScript(spec_.global, table(true)));
+  writeText(out / plan_.script, tableScript(plan_.global, table(true)));
 }
 
 // ---------------------------------------------------------------- review sheets

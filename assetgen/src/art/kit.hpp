@@ -24,8 +24,8 @@
 // it writes the atlas image, each sprite's own file, the manifest JSON and the
 // table script (globalThis.<GLOBAL> = {...}); aliases share the rectangle and
 // file of their target and appear only in the script. The three atlases'
-// specs (folder, script, global, grid, anchor) are in art/atlases.hpp; hero
-// frames: AtlasBook book(motionAtlasSpec()); book.add("front-walk-0", frame80x64);
+// plans (folder, script, global, grid, anchor) are in art/atlases.hpp; hero
+// frames: AtlasBook book(motionAtlasPlan()); book.add("front-walk-0", frame80x64);
 // ... in atlas row order; book.write(paths.out).
 //
 // Review: writeReviewSheet lays out labelled pictures at an integer scale.
@@ -221,7 +221,7 @@ struct Grid {
 
 class AtlasBook {
  public:
-  struct Spec {
+  struct Plan {
     std::string folder;  // relative to the output root, e.g. "assets/expedition"
     std::string script;  // table script at the output root, e.g. "art.js"
     std::string global;  // e.g. "CONCH_ART"
@@ -230,13 +230,13 @@ class AtlasBook {
     std::optional<std::pair<int, int>> anchor;    // ax, ay on every entry
     bool trimSprites = true;                      // crop each sprite to its visible box
   };
-  explicit AtlasBook(Spec s) : spec_(std::move(s)) {}
+  explicit AtlasBook(Plan s) : plan_(std::move(s)) {}
 
-  // Adds a sprite (trimmed when the spec says so); throws when it does not fit its cell.
+  // Adds a sprite (trimmed when the plan says so); throws when it does not fit its cell.
   void add(const std::string& key, const Canvas& pic);
   void alias(const std::string& key, const std::string& target);
 
-  const Spec& spec() const { return spec_; }
+  const Plan& plan() const { return plan_; }
   size_t size() const { return entries_.size(); }
   const Canvas& picture(const std::string& key) const;  // throws when missing
   const Canvas* find(const std::string& key) const;      // null when missing
@@ -254,7 +254,7 @@ class AtlasBook {
     Canvas pic;
   };
   int indexOf(const std::string& key) const;
-  Spec spec_;
+  Plan plan_;
   std::vector<Entry> entries_;
   std::vector<std::pair<std::string, std::string>> aliases_;
 };

@@ -60,7 +60,7 @@ const std::vector<std::string>& frameKeys() {
 }
 
 AtlasBook buildMotionAtlas() {
-  AtlasBook book(motionAtlasSpec());
+  AtlasBook book(motionAtlasPlan());
   for (const auto& key : frameKeys()) {
     auto first = key.find('-'), last = key.rfind('-');
     book.add(key, frame(key.substr(0, first), key.substr(first + 1, last - first - 1), std::stoi(key.substr(last + 1))));

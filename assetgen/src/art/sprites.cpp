@@ -24,8 +24,8 @@ const Painters& allPainters() {
 
 namespace {
 
-AtlasBook build(AtlasBook::Spec spec, const std::vector<SpriteDef>& defs) {
-  AtlasBook book(std::move(spec));
+AtlasBook build(AtlasBook::Plan plan, const std::vector<SpriteDef>& defs) {
+  AtlasBook book(std::move(plan));
   const auto& painters = allPainters();
   for (const auto& d : defs) {
     auto it = painters.find(d.key);
@@ -42,10 +42,10 @@ AtlasBook build(AtlasBook::Spec spec, const std::vector<SpriteDef>& defs) {
 
 }  // namespace
 
-AtlasBook buildBaseAtlas() { return build(baseAtlasSpec(), baseSprites()); }
+AtlasBook buildBaseAtlas() { return build(baseAtlasPlan(), baseSprites()); }
 
 AtlasBook buildExpeditionAtlas() {
-  AtlasBook book = build(expeditionAtlasSpec(), expeditionSprites());
+  AtlasBook book = build(expeditionAtlasPlan(), expeditionSprites());
   for (const auto& [key, target] : expeditionAliases()) book.alias(key, target);
   return book;
 }
