@@ -3,43 +3,29 @@
 // credits page reads as it should.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join, dirname, extname } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { startServer, openBrowser } from './harness.mjs';
 
 const GAME = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'game');
-const ORIGIN = 'http://sound.test/';
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mp3': 'audio/mpeg', '.json': 'application/json',
-  '.txt': 'text/plain; charset=utf-8' };
 
+let server;
+let session;
 let browser;
-let profile;
+let ORIGIN;
 
+// The built game tree as the launcher serves it.
 before(async () => {
-  profile = await mkdtemp(join(tmpdir(), 'conch-sound-'));
-  browser = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-  // The built game tree, served under a test origin.
-  await browser.route(`${ORIGIN}**`, async (route) => {
-    const path = decodeURIComponent(new URL(route.request().url()).pathname).replace(/^\/+/, '') || 'index.html';
-    try {
-      const body = await readFile(join(GAME, path));
-      await route.fulfill({ status: 200, body, contentType: TYPES[extname(path)] ?? 'application/octet-stream' });
-    } catch {
-      await route.fulfill({ status: 404, body: '' });
-    }
-  });
+  server = await startServer();
+  ORIGIN = server.url;
+  session = await openBrowser();
+  browser = session.context;
 });
 
 after(async () => {
-  await browser?.close();
-  if (profile) await rm(profile, { recursive: true, force: true });
+  await session?.close();
+  await server?.stop();
 });
 
 async function blankPage() {
