@@ -187,3 +187,19 @@ test('a phone-sized window gets a sized view and the narrow zoom', LIMIT, async 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('pages that name no icon find the game icon at /favicon.ico and log no error', LIMIT, async () => {
+  const page = await freshPage();
+  const errors = watchErrors(page);
+  const icon = await page.goto(`${server.url}favicon.ico`);
+  assert.equal(icon.status(), 200);
+  assert.equal(icon.headers()['content-type'], 'image/vnd.microsoft.icon');
+  const named = await page.request.get(`${server.url}assets/favicon.ico`);
+  assert.ok((await icon.body()).equals(await named.body()), 'the same icon as the game page names');
+  for (const path of ['__conch_cove_health__', 'audio-credits.html']) {
+    await page.goto(server.url + path);
+    await page.waitForLoadState('networkidle');
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
