@@ -131,7 +131,8 @@ export function createValidator(facts) {
   function repairWorld(w) {
     for (const e of w.entities) {
       if (e.type === 'port') e.name = areaNames.get(e.dest) ?? UNKNOWN_PORT_NAME;
-      if (!finite(e.max)) e.max = e.amount;
+      // A node regrows to its full amount: one the rules would refuse is its current one.
+      if (!within(e.max, 0, LIMITS.entityAmountBelow - 1)) e.max = e.amount;
       if (!finite(e.ready)) e.ready = 0; // loot's endless regrowth time is stored as null
     }
     for (const a of w.enemies) for (const k of ANIMAL_TIMERS) if (!finite(a[k])) a[k] = 0;
