@@ -14,4 +14,6 @@ export const LIMITS = {
   lootCountBelow: 1000,
   campFuel: 10_000,
   importBytes: 3 * 1024 * 1024,
+  // Levels of lists and records inside one another; a real record needs six.
+  depth: 16,
 };
