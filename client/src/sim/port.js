@@ -15,6 +15,14 @@ const defaults = {
   heroAction: quiet, // (name, seconds, thing): a one-shot pose of the hero
   animate: quiet, // (dt, movement) → the hero clock's { dir, facing }
   clearInput: quiet, // drop held keys, the stick and the walk target
+  openPlace: quiet, // (kind, target): the dialog or journey of a place in reach
+  // A storage message: the open storage dialog's notice line, a toast, the
+  // interface and a save (the interface adds the notice line).
+  storageChanged: (text) => {
+    port.toast(text);
+    port.updateUI();
+    port.save();
+  },
 };
 
 export const port = { ...defaults };

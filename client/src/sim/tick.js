@@ -13,6 +13,7 @@ import { areaKind, fireWarm } from './surroundings.js';
 import { heading, walk } from './walk.js';
 import { fall } from './hurt.js';
 import { updateWild } from './wild.js';
+import { interact } from './gather.js';
 
 const countDown = (v, dt) => Math.max(0, (v || 0) - dt);
 
@@ -105,7 +106,8 @@ export function update(G, dt, input = {}) {
   coolDown(G, dt);
   const { dx, dy } = heading(G, input);
   walk(G, dx, dy, dt);
-  // Held actions (gather, swing, shoot, dash) repeat here once they exist.
+  // Held actions; swing, shoot and dash join these with combat.
+  if (input.keys?.e || input.holdInteract) interact(G);
   needs(G, dt);
   burnFire(G, dt);
   regrow(G);

@@ -11,6 +11,7 @@ import { port } from './port.js';
 import { areaId } from './state.js';
 import { night, rain, season } from './time.js';
 import { damage } from './hurt.js';
+import { ageFood } from './food.js';
 import {
   areaKind, fireWarm, litAt, safeShelter, hasRoof, shelterWarmth,
 } from './surroundings.js';
@@ -93,7 +94,7 @@ export function updateWild(G, dt) {
 
   if (covered || shelterWarmth(G)) p.temp = Math.min(VITAL_MAX, p.temp + SHELTER_WARMTH * dt);
 
-  // Food ageing belongs here once food spoils.
+  ageFood(G, dt);
 
   shelterUpkeep(G, dt, raining);
 

@@ -8,6 +8,7 @@ import { renderHooks } from '../shell/render.js';
 import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
+import { nearest, interact } from '../sim/gather.js';
 import { shelterTypes } from '../data/shelters.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
 import { selectHot } from './hotbar.js';
@@ -44,9 +45,13 @@ export function installUI() {
     showPause,
     showMap,
     selectHot,
+    interact: () => {
+      if (S.started && !S.paused) interact(S.G);
+    },
   });
   installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
   renderHooks.safeShelter = () => safeShelter(S.G);
+  renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
 
   attrActions['data-close'] = () => closeModal();
