@@ -32,9 +32,20 @@ export function moveVector(keys) {
   };
 }
 
-// Form fields keep their keys, except Escape.
-export function typingTarget(el) {
+// Input types that take typed text; an input without a known type is one.
+const TEXT_TYPES = new Set(['', 'text', 'search', 'email', 'password', 'number', 'tel', 'url',
+  'date', 'datetime-local', 'month', 'time', 'week']);
+
+// Whether the focused element keeps this key for itself instead of the game.
+// Fields that take typing keep every key; a checkbox or radio button keeps
+// only Space, its own toggle, so the game's keys still work beside it.
+export function keepsKey(el, key) {
   if (!el) return false;
+  if (el.isContentEditable) return true;
   const tag = (el.tagName || '').toUpperCase();
-  return tag === 'INPUT' || tag === 'SELECT' || tag === 'TEXTAREA' || !!el.isContentEditable;
+  if (tag === 'SELECT' || tag === 'TEXTAREA') return true;
+  if (tag !== 'INPUT') return false;
+  const type = String(el.type ?? '').toLowerCase();
+  if (type === 'checkbox' || type === 'radio') return key === ' ';
+  return TEXT_TYPES.has(type);
 }

@@ -4,7 +4,7 @@ import * as X from '../expedition.js';
 import { homeExtras, HOME_EXTRAS_FIRST_ID, STARTING_SEEDS, homeResidents } from '../data/world.js';
 import {
   VITAL_MAX, newPlayer, newBag, coolKeys, FARM_PLOTS, SCHEMA, SEED_MASK,
-  durableTools, FULL_DURABILITY, runId,
+  durableTools, FULL_DURABILITY, runId, HERO_DIRS,
 } from '../data/state.js';
 import { foodKeys, perish } from '../data/items.js';
 import { itemKeys } from './items.js';
@@ -83,7 +83,6 @@ function base(seed) {
 // seed, which defaults to the low bits of the clock.
 export function fresh(seed = Date.now() & SEED_MASK) {
   const G = base(seed);
-  generateTerrain('home');
   G.entities = scatterHome(seed);
   return initExpedition(G);
 }
@@ -179,6 +178,9 @@ function clampVital(v, fallback) {
 
 export function wildInit(G) {
   if (!isRecord(G.p)) G.p = { ...newPlayer };
+  // A facing the animation does not know is dropped, as if never stored.
+  if (!HERO_DIRS.includes(G.p.dir)) delete G.p.dir;
+  if (G.p.facing !== -1) G.p.facing = 1;
   G.p.sanity = clampVital(G.p.sanity, VITAL_MAX);
   G.p.wet = clampVital(G.p.wet, 0);
   if (!Array.isArray(G.shelters)) G.shelters = [];

@@ -9,7 +9,7 @@ import { clearEffects } from '../shell/effects.js';
 import { fresh, readyForPlay } from '../sim/state.js';
 import { TITLE_SEED } from '../data/state.js';
 import { RECOVERY_KINDS, SLOTS } from '../save/keys.js';
-import { savedSummary, savedStamp } from '../save/index.js';
+import { savedSummary, savedTime } from '../save/index.js';
 import { TITLE, RESTART_DIALOG as R, PAUSE_LABEL } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, closeModal, hideModal, focusPage, setPauseLabel, onDialogClose } from './dialog.js';
@@ -40,7 +40,7 @@ export function refreshTitle() {
     ready: art.artReady,
     started: S.started,
     progress,
-    auto: saved && { summary: savedSummary(saved), time: savedStamp(saved), rescued: !!saved.won },
+    auto: saved && { summary: savedSummary(saved), time: savedTime(saved), rescued: !!saved.won },
     slots: progress ? count(SLOTS, store.readSlot) : 0,
     backups: progress ? count(RECOVERY_KINDS, store.readRecovery) : 0,
   });
