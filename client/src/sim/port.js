@@ -15,6 +15,7 @@ const defaults = {
   heroAction: quiet, // (name, seconds, thing): a one-shot pose of the hero
   animate: quiet, // (dt, movement) → the hero clock's { dir, facing }
   clearInput: quiet, // drop held keys, the stick and the walk target
+  rememberRun: quiet, // (outcome) → the run in play enters the run records ("defeat", "rescued")
 };
 
 export const port = { ...defaults };

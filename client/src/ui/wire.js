@@ -17,10 +17,8 @@ import { showMap } from './mapdialog.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
-import {
-  store, transfer, openSaves, showSaves, loadSlot, loadRecovery, requestDeleteSave, cancelDeleteSave,
-  confirmDeleteSave, chooseImportFile,
-} from './saves.js';
+import { store, transfer, manager, openSaves, showSaves, requestDeleteSave, chooseImportFile } from './saves.js';
+import { rememberRun, openRecordsFrom, recordScope, recordSort, recordsBack } from './records.js';
 
 function animate(dt, movement) {
   const hero = heroClock.hero;
@@ -45,22 +43,23 @@ export function installUI() {
     showMap,
     selectHot,
   });
-  installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installPort({
+    toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate,
+    rememberRun: (outcome) => rememberRun(outcome),
+  });
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.shelterTypes = shelterTypes;
 
   attrActions['data-close'] = () => closeModal();
   attrActions['data-hot'] = (value) => selectHot(Number(value));
   attrActions['data-load-auto'] = () => resumeAdventure();
-  attrActions['data-save-slot'] = (value) => {
-    if (!S.started) return;
-    store.saveSlot(Number(value));
-    showSaves(false);
-  };
-  attrActions['data-load-slot'] = (value) => loadSlot(Number(value));
-  attrActions['data-load-recovery'] = (value) => loadRecovery(value);
+  attrActions['data-save-slot'] = (value) => manager.saveSlot(Number(value));
+  attrActions['data-load-slot'] = (value) => manager.loadSlot(Number(value));
+  attrActions['data-load-recovery'] = (value) => manager.loadRecovery(value);
   attrActions['data-export-save'] = (value) => transfer.exportSave(value);
   attrActions['data-delete-save'] = (value) => requestDeleteSave(value);
+  attrActions['data-record-sort'] = (value) => recordSort(value);
+  attrActions['data-record-scope'] = (value) => recordScope(value);
 
   Object.assign(idActions, {
     modalClose: () => dismissModal(),
@@ -82,7 +81,11 @@ export function installUI() {
       transfer.dropImport();
       showSaves(false);
     },
-    cancelDeleteSave: () => cancelDeleteSave(),
-    confirmDeleteSave: () => confirmDeleteSave(),
+    cancelDeleteSave: () => manager.cancelDelete(),
+    confirmDeleteSave: () => manager.confirmDelete(),
+    pauseRecords: () => openRecordsFrom('pause'),
+    endRecords: () => openRecordsFrom('end'),
+    endingRecords: () => openRecordsFrom('ending'),
+    recordsBack: () => recordsBack(),
   });
 }
