@@ -71,8 +71,8 @@ test('every manager action with storage that throws reports in its status line a
     {
       name: 'delete slot 1',
       run: (m) => {
-        m.requestDelete('manual-1');
-        return m.confirmDelete();
+        m.requestDeleteSave('manual-1');
+        return m.confirmDeleteSave();
       },
       // A full storage still removes: only the lock refuses, and a denied one shows nothing to delete.
       want: { full: [X.done('手动槽位 1'), F], locked: [X.failed, 'deleteSaveStatus'], denied: [X.gone, F] },
@@ -109,9 +109,9 @@ test('a delete is refused when the entry changed while its confirmation was open
     const { manager, storage, rec, ui } = setup();
     const source = c.source ?? 'manual-1';
     const key = source === 'load' ? recoveryKey('load') : slotKey(1);
-    assert.ok(manager.requestDelete(source), c.name);
+    assert.ok(manager.requestDeleteSave(source), c.name);
     c.change(storage);
-    assert.equal(manager.confirmDelete(), false, c.name);
+    assert.equal(manager.confirmDeleteSave(), false, c.name);
     assert.equal(storage.getItem(key), c.left, c.name);
     assert.equal(ui.pendingDelete, null, c.name);
     assert.deepEqual(rec.of('message').at(-1), [X.changed, 'saveFileStatus'], c.name);
@@ -121,11 +121,11 @@ test('a delete is refused when the entry changed while its confirmation was open
 
 test('deleting the automatic save during a run: no save recreates it meanwhile, then the run ends', () => {
   const { manager, store, storage, rec, ui } = setup();
-  const ask = manager.requestDelete('auto');
+  const ask = manager.requestDeleteSave('auto');
   assert.equal(ask.endsRun, true);
   assert.equal(store.save(), false, 'the ordinary save writes nothing while the delete is pending');
   assert.equal(storage.getItem(SAVE), STORED[SAVE]);
-  assert.equal(manager.confirmDelete(), true);
+  assert.equal(manager.confirmDeleteSave(), true);
   assert.equal(storage.getItem(SAVE), null);
   assert.equal(ui.pendingDelete, null);
   assert.equal(rec.of('endRun').length, 1);
@@ -135,11 +135,11 @@ test('deleting the automatic save during a run: no save recreates it meanwhile, 
   const sticky = memoryStorage({ ...STORED });
   sticky.removeItem = () => {};
   const s = setup({ storage: sticky });
-  s.manager.requestDelete('manual-1');
-  assert.equal(s.manager.confirmDelete(), false);
+  s.manager.requestDeleteSave('manual-1');
+  assert.equal(s.manager.confirmDeleteSave(), false);
   assert.deepEqual(s.rec.of('message').at(-1), [X.failed, 'deleteSaveStatus']);
   assert.equal(s.ui.pendingDelete.source, 'manual-1');
-  assert.equal(s.manager.requestDelete('manual-9'), null, 'no such source');
+  assert.equal(s.manager.requestDeleteSave('manual-9'), null, 'no such source');
 });
 
 test('rows offer what each entry allows', () => {

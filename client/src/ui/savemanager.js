@@ -24,7 +24,7 @@ export const describe = (state) => (state ? `${savedSummary(state)} · ${savedSt
 
 export function createManager({ store, transfer, storage, ui, session, report }) {
   const message = (text, statusId = STATUS.files) => report.message(text, statusId);
-  const del = (source, exists) => ({ attr: 'data-delete-save', value: source, label: D.remove, disabled: !exists, warn: true });
+  const deleteButton = (source, exists) => ({ attr: 'data-delete-save', value: source, label: D.remove, disabled: !exists, warn: true });
 
   // Rows of the dialog: { title, state, recovery, buttons: [{ attr, value, label, disabled, primary, warn }] }.
   function rows() {
@@ -37,7 +37,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
       buttons: [
         { attr: 'data-load-auto', value: '', label: D.cont, disabled: !auto || !ready, primary: true },
         { attr: 'data-export-save', value: 'auto', label: auto || autoRaw === null ? D.exportBackup : D.exportRaw, disabled: autoRaw === null },
-        del('auto', autoRaw !== null),
+        deleteButton('auto', autoRaw !== null),
       ],
     }];
     for (const n of SLOTS) {
@@ -51,7 +51,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
           { attr: 'data-save-slot', value: String(n), label: raw === null ? D.saveHere : D.overwrite, disabled: !started },
           { attr: 'data-load-slot', value: String(n), label: D.load, disabled: !state || !ready },
           { attr: 'data-export-save', value: source, label: D.exportSlot, disabled: raw === null },
-          del(source, raw !== null),
+          deleteButton(source, raw !== null),
         ],
       });
     }
@@ -65,7 +65,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
         buttons: [
           { attr: 'data-load-recovery', value: kind, label: D.restore, disabled: !state || !ready },
           { attr: 'data-export-save', value: kind, label: D.exportBackup, disabled: false },
-          del(kind, true),
+          deleteButton(kind, true),
         ],
       });
     }
@@ -102,7 +102,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
 
   // → what the confirmation shows ({ source, label, summary, endsRun }), or
   // null when there is nothing to confirm.
-  function requestDelete(source) {
+  function requestDeleteSave(source) {
     const target = parseSource(source);
     if (!target) return null;
     const raw = store.rawSave(target.key);
@@ -122,7 +122,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
     };
   }
 
-  function cancelDelete() {
+  function cancelDeleteSave() {
     ui.pendingDelete = null;
     report.reopen();
   }
@@ -137,7 +137,7 @@ export function createManager({ store, transfer, storage, ui, session, report })
     }
   }
 
-  function confirmDelete() {
+  function confirmDeleteSave() {
     const pending = ui.pendingDelete;
     if (!pending) return false;
     // What is stored now must be what the player was shown.
@@ -159,5 +159,5 @@ export function createManager({ store, transfer, storage, ui, session, report })
     return true;
   }
 
-  return { rows, saveSlot, loadSlot, loadRecovery, requestDelete, cancelDelete, confirmDelete };
+  return { rows, saveSlot, loadSlot, loadRecovery, requestDeleteSave, cancelDeleteSave, confirmDeleteSave };
 }

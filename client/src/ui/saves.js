@@ -37,7 +37,7 @@ export const manager = createManager({
   report: { message, reopen: () => showSaves(false), endRun, refreshTitle },
 });
 
-function rowHTML(row) {
+function saveRow(row) {
   const buttons = row.buttons.map((b) => button(b.label, { [b.attr]: b.value, disabled: b.disabled },
     `dialog-btn${b.primary ? ' primary' : ''}${b.warn ? ' warn' : ''}`));
   return `<div class="save-row${row.recovery ? ' recovery' : ''}"><strong class="save-row-title">${esc(row.title)}</strong>`
@@ -52,7 +52,7 @@ export function showSaves(saveFirst = true) {
   openModal(dialogHTML({
     eyebrow: D.eyebrow,
     title: heading,
-    body: `${paragraph(D.text)}<div class="save-slots">${manager.rows().map(rowHTML).join('')}</div>${paragraph(D.note, 'dialog-note')}`,
+    body: `${paragraph(D.text)}<div class="save-slots">${manager.rows().map(saveRow).join('')}</div>${paragraph(D.note, 'dialog-note')}`,
     status: { id: 'saveFileStatus', text: status },
     buttons: [
       button(D.exportCurrent, { id: 'exportSave', disabled: store.currentProgressRaw() === null }),
@@ -65,7 +65,7 @@ export function showSaves(saveFirst = true) {
 uiHooks.showSaves = showSaves;
 
 export function requestDeleteSave(source) {
-  const ask = manager.requestDelete(source);
+  const ask = manager.requestDeleteSave(source);
   if (!ask) return;
   openModal(dialogHTML({
     eyebrow: X.eyebrow,

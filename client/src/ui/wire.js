@@ -81,8 +81,8 @@ export function installUI() {
       transfer.dropImport();
       showSaves(false);
     },
-    cancelDeleteSave: () => manager.cancelDelete(),
-    confirmDeleteSave: () => manager.confirmDelete(),
+    cancelDeleteSave: () => manager.cancelDeleteSave(),
+    confirmDeleteSave: () => manager.confirmDeleteSave(),
     pauseRecords: () => openRecordsFrom('pause'),
     endRecords: () => openRecordsFrom('end'),
     endingRecords: () => openRecordsFrom('ending'),
