@@ -19,5 +19,7 @@ export const uiHooks = {
   eat: null, // (key) → eat or use one of a carried item
   craft: null, // (recipe id) → craft it
   openCraft: null, // (filter) → the journal on the crafting tab with a group filter
-  recordRestart: null, // (state) → a replaced run enters the run records
+  endingReceipt: null, // () → the homecoming's receipt page
+  startLoaded: null, // (state) → play a state the save manager loaded
+  showSaves: null, // (save first) → the save manager
 };

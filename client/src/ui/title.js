@@ -16,7 +16,8 @@ import { openModal, closeModal, hideModal, focusPage, setPauseLabel, onDialogClo
 import { titleView } from './titleview.js';
 import { UI, uiHooks } from './state.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
-import { store, transfer, showSaves, message } from './saves.js';
+import { store, transfer, message } from './savestore.js';
+import { rememberRun } from './records.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -93,7 +94,7 @@ export function startGame(load = false, state = null) {
   let G = state;
   if (!G && load) G = store.readSave();
   if (load && !G) {
-    showSaves(false);
+    uiHooks.showSaves?.(false);
     message(TITLE.autoUnreadable);
     return false;
   }
@@ -121,7 +122,7 @@ export function startGame(load = false, state = null) {
 export function resumeAdventure() {
   const saved = store.readSave();
   if (saved) return startGame(true, saved);
-  showSaves(false);
+  uiHooks.showSaves?.(false);
   return false;
 }
 
@@ -179,7 +180,7 @@ export function beginNewAdventure(backup) {
     return false;
   }
   const old = store.stateFromRaw(replaced);
-  if (old && old.time > 0) uiHooks.recordRestart?.(old);
+  if (old && old.time > 0) rememberRun('restart', old);
   UI.pendingRestart = false;
   return startGame(false, G);
 }
@@ -200,6 +201,7 @@ export function cancelRestart(resume) {
 }
 
 UI.cancelRestart = cancelRestart;
+uiHooks.startLoaded = (state) => startGame(true, state);
 onDialogClose(() => {
   UI.pendingRestart = false;
 });

@@ -21,10 +21,8 @@ import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorc
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
-import {
-  store, transfer, openSaves, showSaves, loadSlot, loadRecovery, requestDeleteSave, cancelDeleteSave,
-  confirmDeleteSave, chooseImportFile,
-} from './saves.js';
+import { store, transfer, manager, openSaves, showSaves, requestDeleteSave, chooseImportFile } from './saves.js';
+import { rememberRun, openRecordsFrom, recordScope, recordSort, recordsBack } from './records.js';
 
 function animate(dt, movement) {
   const hero = heroClock.hero;
@@ -57,6 +55,7 @@ export function installUI() {
   });
   installPort({
     toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
+    rememberRun: (outcome) => rememberRun(outcome),
   });
   Object.assign(placeOpeners, {
     shelter: (t) => showShelter(t.id),
@@ -75,15 +74,13 @@ export function installUI() {
   attrActions['data-farm'] = (value) => farmClick(value);
   attrActions['data-hot'] = (value) => selectHot(Number(value));
   attrActions['data-load-auto'] = () => resumeAdventure();
-  attrActions['data-save-slot'] = (value) => {
-    if (!S.started) return;
-    store.saveSlot(Number(value));
-    showSaves(false);
-  };
-  attrActions['data-load-slot'] = (value) => loadSlot(Number(value));
-  attrActions['data-load-recovery'] = (value) => loadRecovery(value);
+  attrActions['data-save-slot'] = (value) => manager.saveSlot(Number(value));
+  attrActions['data-load-slot'] = (value) => manager.loadSlot(Number(value));
+  attrActions['data-load-recovery'] = (value) => manager.loadRecovery(value);
   attrActions['data-export-save'] = (value) => transfer.exportSave(value);
   attrActions['data-delete-save'] = (value) => requestDeleteSave(value);
+  attrActions['data-record-sort'] = (value) => recordSort(value);
+  attrActions['data-record-scope'] = (value) => recordScope(value);
 
   Object.assign(idActions, {
     modalClose: () => dismissModal(),
@@ -110,7 +107,11 @@ export function installUI() {
       transfer.dropImport();
       showSaves(false);
     },
-    cancelDeleteSave: () => cancelDeleteSave(),
-    confirmDeleteSave: () => confirmDeleteSave(),
+    cancelDeleteSave: () => manager.cancelDeleteSave(),
+    confirmDeleteSave: () => manager.confirmDeleteSave(),
+    pauseRecords: () => openRecordsFrom('pause'),
+    endRecords: () => openRecordsFrom('end'),
+    endingRecords: () => openRecordsFrom('ending'),
+    recordsBack: () => recordsBack(),
   });
 }
