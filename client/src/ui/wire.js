@@ -14,6 +14,7 @@ import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
+import { installSound } from './sound.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -46,6 +47,7 @@ export function installUI() {
     selectHot,
   });
   installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installSound();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.shelterTypes = shelterTypes;
 
