@@ -18,6 +18,7 @@ import { showMap } from './mapdialog.js';
 import { placeOpeners, openPlace } from './places.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
+import { installSound } from './sound.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -62,6 +63,7 @@ export function installUI() {
     farm: showFarm,
     bedroll: showBedroll,
   });
+  installSound();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
