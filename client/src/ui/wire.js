@@ -9,12 +9,15 @@ import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
 import { nearest, interact } from '../sim/gather.js';
-import { shelterTypes } from '../data/shelters.js';
+import { shelterTypes, shelterHeight } from '../data/shelters.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
 import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
+import { placeOpeners, openPlace } from './places.js';
+import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
+import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -45,16 +48,31 @@ export function installUI() {
     showPause,
     showMap,
     selectHot,
+    openBuildMenu: showBuildMenu,
+    placeBuilding: placeAt,
+    lightTorch,
     interact: () => {
       if (S.started && !S.paused) interact(S.G);
     },
   });
-  installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installPort({
+    toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
+  });
+  Object.assign(placeOpeners, {
+    shelter: (t) => showShelter(t.id),
+    farm: showFarm,
+    bedroll: showBedroll,
+  });
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
+  renderHooks.shelterHeight = (sh) => shelterHeight[sh.type] ?? shelterHeight.other;
+  renderHooks.canPlace = placementOK;
 
   attrActions['data-close'] = () => closeModal();
+  attrActions['data-build'] = (type) => startPlacing(type);
+  attrActions['data-shelter'] = (id, btn) => shelterClick(id, btn);
+  attrActions['data-farm'] = (value) => farmClick(value);
   attrActions['data-hot'] = (value) => selectHot(Number(value));
   attrActions['data-load-auto'] = () => resumeAdventure();
   attrActions['data-save-slot'] = (value) => {
@@ -69,6 +87,11 @@ export function installUI() {
 
   Object.assign(idActions, {
     modalClose: () => dismissModal(),
+    buildBtn: () => showBuildMenu(),
+    torchBtn: () => lightTorch(),
+    modalSleep: () => sleepNow(),
+    campSleep: () => sleepNow(),
+    farmBtn: () => openFarmFromCamp(),
     pauseBtn: () => showPause(),
     mapBtn: () => showMap(),
     saveExit: () => title(),
