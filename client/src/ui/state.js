@@ -20,4 +20,7 @@ export const uiHooks = {
   craft: null, // (recipe id) → craft it
   openCraft: null, // (filter) → the journal on the crafting tab with a group filter
   recordRestart: null, // (state) → a replaced run enters the run records
+  rememberRun: null, // (outcome, state) → an ended run enters the run records
+  showLeaderboard: null, // (return target) → the leaderboard
+  prologue: null, // () → the prologue of a new adventure
 };

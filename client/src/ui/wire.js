@@ -16,6 +16,7 @@ import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
 import { placeOpeners, openPlace } from './places.js';
+import { installStory } from './storywire.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import {
@@ -113,4 +114,5 @@ export function installUI() {
     cancelDeleteSave: () => cancelDeleteSave(),
     confirmDeleteSave: () => confirmDeleteSave(),
   });
+  installStory();
 }
