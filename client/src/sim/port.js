@@ -16,6 +16,8 @@ const defaults = {
   animate: quiet, // (dt, movement) → the hero clock's { dir, facing }
   clearInput: quiet, // drop held keys, the stick and the walk target
   openPlace: quiet, // (kind, target): the dialog or journey of a place in reach
+  recordRun: quiet, // (outcome): the run enters the run records
+  defeated: quiet, // the fallen hero's end dialog opens
   // A storage message: the open storage dialog's notice line, a toast, the
   // interface and a save (the interface adds the notice line).
   storageChanged: (text) => {
@@ -23,7 +25,6 @@ const defaults = {
     port.updateUI();
     port.save();
   },
-  rememberRun: quiet, // (outcome) → the run in play enters the run records ("defeat", "rescued")
 };
 
 export const port = { ...defaults };

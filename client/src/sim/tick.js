@@ -94,7 +94,7 @@ export function update(G, dt, input = {}) {
     port.animate(dt, null);
     if (G.deathDelay > 0) {
       G.deathDelay -= dt;
-      // The defeat screen opens here when the delay runs out, once it exists.
+      if (G.deathDelay <= 0) port.defeated();
     }
     return;
   }

@@ -22,4 +22,7 @@ export const uiHooks = {
   endingReceipt: null, // () → the homecoming's receipt page
   startLoaded: null, // (state) → play a state the save manager loaded
   showSaves: null, // (save first) → the save manager
+  rememberRun: null, // (outcome, state) → an ended run enters the run records
+  showLeaderboard: null, // (return target) → the leaderboard
+  prologue: null, // () → the prologue of a new adventure
 };

@@ -16,9 +16,11 @@ import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
 import { placeOpeners, openPlace } from './places.js';
+import { installStory } from './storywire.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
+import { uiHooks } from './state.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -56,7 +58,6 @@ export function installUI() {
   });
   installPort({
     toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
-    rememberRun: (outcome) => rememberRun(outcome),
   });
   Object.assign(placeOpeners, {
     shelter: (t) => showShelter(t.id),
@@ -64,6 +65,8 @@ export function installUI() {
     bedroll: showBedroll,
   });
   installSound();
+  uiHooks.rememberRun = rememberRun;
+  uiHooks.showLeaderboard = openRecordsFrom;
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
@@ -116,4 +119,5 @@ export function installUI() {
     endingRecords: () => openRecordsFrom('ending'),
     recordsBack: () => recordsBack(),
   });
+  installStory();
 }
