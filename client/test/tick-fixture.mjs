@@ -33,7 +33,7 @@ export function input(patch = {}) {
 // Records every port call as [name, ...args].
 export function recorder() {
   const calls = [];
-  const names = ['toast', 'sound', 'save', 'burst', 'heroAction', 'animate', 'clearInput', 'updateUI'];
+  const names = ['toast', 'sound', 'save', 'burst', 'float', 'heroAction', 'animate', 'clearInput', 'updateUI', 'openCraft', 'areaChanged'];
   installPort(Object.fromEntries(names.map((n) => [n, (...a) => { calls.push([n, ...a]); }])));
   calls.of = (name) => calls.filter((c) => c[0] === name).map((c) => c.slice(1));
   calls.toasts = () => calls.of('toast').map((c) => c[0]);
