@@ -1,6 +1,6 @@
 // A playable home-island state per case, a recording port and a way to run
 // the step for a while.
-import { fresh, readyForPlay } from '../src/sim/state.js';
+import { fresh, readyForPlay, bindCurrentWorld } from '../src/sim/state.js';
 import { generateTerrain } from '../src/sim/terrain.js';
 import { installPort, resetPort } from '../src/sim/port.js';
 import { update } from '../src/sim/tick.js';
@@ -22,7 +22,10 @@ export function state(patch = {}) {
   const { p, ...rest } = patch;
   Object.assign(G, rest);
   Object.assign(G.p, p);
-  if (G.area !== 'home') generateTerrain(G.area);
+  if (G.area && G.area !== 'home') {
+    bindCurrentWorld(G); // the area's own lists, made from the seed
+    generateTerrain(G.area);
+  }
   return G;
 }
 

@@ -15,6 +15,8 @@ import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
+import { openPlace } from './places.js';
+import { installExpedition } from './expedition.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -49,7 +51,8 @@ export function installUI() {
       if (S.started && !S.paused) interact(S.G);
     },
   });
-  installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace });
+  installExpedition();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
