@@ -45,6 +45,7 @@ function measure(label, G) {
   const input = { started: true, paused: false, keys, joy: { x: 0, y: 0 }, pointerMove: null };
   const times = [];
   let count = 0;
+  let cpu = 0;
   for (let i = 0; i < STEPS; i++) {
     G.p.hp = 100;
     G.p.invuln = 1; // bites must not end the run early
@@ -54,15 +55,18 @@ function measure(label, G) {
     keys.s = leg === 1;
     keys.a = leg === 2;
     keys.w = leg === 3;
+    const c0 = process.cpuUsage();
     const t = performance.now();
     update(G, STEP, input);
     times.push(performance.now() - t);
+    const c = process.cpuUsage(c0);
+    cpu += c.user + c.system;
     count += G.enemies.length;
   }
   const warm = times.slice(STEPS / 10);
   const us = (ms) => `${(ms * 1000).toFixed(1)} µs`;
   console.log(`${label.padEnd(30)} ${(count / STEPS).toFixed(1)} creatures on average: median ${us(median(warm))}, `
-    + `p95 ${us(quantile(warm, 0.95))} (target: median under 500 µs)`);
+    + `p95 ${us(quantile(warm, 0.95))}, CPU mean ${(cpu / STEPS).toFixed(1)} µs (target: median under 500 µs)`);
 }
 
 const home = readyForPlay(fresh(TITLE_SEED));
@@ -84,12 +88,14 @@ measure('Pinewind, day', pine);
 
 for (const id of ['sea', 'pine', 'tide', 'cave', 'ruins']) {
   const times = [];
+  const c0 = process.cpuUsage();
   for (let i = 0; i < 40; i++) {
     const t = performance.now();
     makeWorld(id, TITLE_SEED + i);
     times.push(performance.now() - t);
   }
+  const c = process.cpuUsage(c0);
   const w = makeWorld(id, TITLE_SEED);
   console.log(`world ${id.padEnd(6)} ${String(w.entities.length).padStart(3)} entities: median ${median(times).toFixed(2)} ms, `
-    + `worst ${Math.max(...times).toFixed(2)} ms (target: under 20 ms)`);
+    + `worst ${Math.max(...times).toFixed(2)} ms, CPU mean ${((c.user + c.system) / 40000).toFixed(2)} ms (target: under 20 ms)`);
 }
