@@ -15,12 +15,13 @@ import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
-import { placeOpeners, openPlace } from './places.js';
+import { registerPlaces, openPlace } from './places.js';
 import { installStory } from './storywire.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
 import { uiHooks } from './state.js';
+import { installExpedition } from './expedition.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -59,7 +60,7 @@ export function installUI() {
   installPort({
     toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
   });
-  Object.assign(placeOpeners, {
+  registerPlaces({
     shelter: (t) => showShelter(t.id),
     farm: showFarm,
     bedroll: showBedroll,
@@ -67,6 +68,7 @@ export function installUI() {
   installSound();
   uiHooks.rememberRun = rememberRun;
   uiHooks.showLeaderboard = openRecordsFrom;
+  installExpedition();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
