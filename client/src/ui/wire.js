@@ -15,6 +15,7 @@ import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
+import { installJournal } from './journalWire.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -50,6 +51,7 @@ export function installUI() {
     },
   });
   installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installJournal();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
