@@ -30,29 +30,32 @@ try {
   await page.reload();
   await page.waitForFunction(() => !document.getElementById('continueBtn').disabled, null, { timeout: 20000 });
   await page.click('#continueBtn');
-  await page.keyboard.press('b');
 
+  const idle = (ms) => page.evaluate((ms) => new Promise((done) => {
+    let rebuilds = 0;
+    let frames = 0;
+    const watch = new MutationObserver((records) => {
+      rebuilds += records.filter((m) => m.type === 'childList' && m.target.id === 'tabContent').length;
+    });
+    watch.observe(document.getElementById('tabContent'), { childList: true });
+    const count = () => {
+      frames++;
+      if (performance.now() < end) requestAnimationFrame(count);
+    };
+    const end = performance.now() + ms;
+    requestAnimationFrame(count);
+    setTimeout(() => {
+      watch.disconnect();
+      done({ rebuilds, frames });
+    }, ms);
+  }), ms);
+  const closed = await idle(IDLE_MS);
+  console.log(`panel closed: ${closed.frames} frames in ${IDLE_MS / 1000} s (the machine's baseline)`);
+  await page.keyboard.press('b');
   for (const tab of ['bag', 'craft', 'camp']) {
     await page.click(`[data-tab="${tab}"]`);
     await page.waitForTimeout(500);
-    const r = await page.evaluate((ms) => new Promise((done) => {
-      let rebuilds = 0;
-      let frames = 0;
-      const watch = new MutationObserver((records) => {
-        rebuilds += records.filter((m) => m.type === 'childList' && m.target.id === 'tabContent').length;
-      });
-      watch.observe(document.getElementById('tabContent'), { childList: true });
-      const count = () => {
-        frames++;
-        if (performance.now() < end) requestAnimationFrame(count);
-      };
-      const end = performance.now() + ms;
-      requestAnimationFrame(count);
-      setTimeout(() => {
-        watch.disconnect();
-        done({ rebuilds, frames });
-      }, ms);
-    }), IDLE_MS);
+    const r = await idle(IDLE_MS);
     console.log(`${tab.padEnd(5)} tab: ${r.rebuilds} rebuilds in ${IDLE_MS / 1000} s idle (${r.frames} frames)`);
   }
 } finally {
