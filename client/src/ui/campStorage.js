@@ -41,7 +41,8 @@ function row(G, key, where) {
     + `${transferButton('withdraw', key, withdrawCount(G, key, q, where))}</span></li>`;
 }
 
-function content(G, where) {
+// The dialog's markup for a state, the open location and the chosen quantity.
+export function storageDialogHTML(G, where) {
   const t = T[where];
   const keys = itemKeys.filter((k) => canDeposit(k, where) && (held(G, 'bag', k) > 0 || held(G, where, k) > 0));
   const list = keys.length
@@ -101,7 +102,7 @@ export function showCampStorage(where = 'storage') {
   const rows = document.querySelector(`#modal .${ROWS_CLASS}`);
   const scroll = storageOpen() && rows ? rows.scrollTop : 0;
   const focus = storageOpen() ? focusedControl() : null;
-  openModal(content(G, where));
+  openModal(storageDialogHTML(G, where));
   UI.campModal = where;
   const list = document.querySelector(`#modal .${ROWS_CLASS}`);
   if (list) list.scrollTop = scroll;
