@@ -52,7 +52,6 @@ export const campTabTexts = {
   cellar: '打开食物地窖 · 食物存取',
   note: '材料存木箱，食物存右侧地窖；营地制作与烹饪会自动取用对应库存。',
   farm: '查看菜圃 · 播种 / 收获',
-  farmAway: '回螺湾南岸营地使用菜圃',
   expeditions: '群岛远征记录',
   record: '生存记录',
   gathered: (n) => `已收集 ${n} 份物资`,

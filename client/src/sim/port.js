@@ -23,6 +23,7 @@ const defaults = {
     port.updateUI();
     port.save();
   },
+  rememberRun: quiet, // (outcome) → the run in play enters the run records ("defeat", "rescued")
 };
 
 export const port = { ...defaults };

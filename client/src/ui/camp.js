@@ -11,7 +11,8 @@ import { clock } from './format.js';
 import { openModal, modalOpen } from './dialog.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { showCampStorage, storageOpen } from './campStorage.js';
-import { UI, uiHooks } from './state.js';
+import { showBedroll } from './camplife.js';
+import { UI } from './state.js';
 
 const CAMP_MARKER = 'camp-dialog';
 const ITEM_MARKER = 'item-dialog';
@@ -58,6 +59,6 @@ const shown = (marker) => modalOpen() && !!document.querySelector(`#modal .${mar
 export function refreshCampModal() {
   if (!modalOpen()) return;
   if (storageOpen()) showCampStorage(UI.campModal);
-  else if (UI.campModal === 'bedroll') uiHooks.showBedroll?.();
+  else if (UI.campModal === 'bedroll') showBedroll();
   else if (shown(CAMP_MARKER)) showCamp();
 }

@@ -2,7 +2,6 @@
 // in the delegated click handler, the panel keys, the hotbar's eat and craft
 // actions, and the camp's places the interaction key opens.
 import { CRAFT_GROUPS } from '../data/recipes.js';
-import { campTabTexts } from '../data/journal.js';
 import { S } from '../shell/context.js';
 import { installActions, attrActions, idActions } from '../shell/actions.js';
 import { installPort, port } from '../sim/port.js';
@@ -10,11 +9,11 @@ import { craft } from '../sim/craft.js';
 import { eat, discard } from '../sim/food.js';
 import { deposit, withdraw, storeAll } from '../sim/stores.js';
 import { fuelFire } from '../sim/tick.js';
-import { nearCamp, nearFarm } from '../sim/home.js';
 import { toast } from './hud.js';
 import { setJournal, showTab, setCraftGroup, renderTab } from './journal.js';
 import { showCampStorage, setStorageQuantity, storageOpen } from './campStorage.js';
 import { showCamp, itemModal, refreshCampModal } from './camp.js';
+import { placeOpeners } from './places.js';
 import { UI, uiHooks } from './state.js';
 
 const G = () => S.G;
@@ -35,7 +34,7 @@ function closePanel() {
   if (S.started) document.getElementById('game')?.focus({ preventScroll: true });
 }
 
-// The camp's own places; other kinds are opened by whoever registers them.
+// The camp's own places the interaction key opens.
 const CAMP_PLACES = {
   campSite: () => craft(G(), 'fire', S.started),
   camp: () => showCamp(),
@@ -60,8 +59,8 @@ function ignoreRepeatClicks(e) {
 export function installJournal() {
   installActions({ openPanel, closePanel });
   document.getElementById('tabContent')?.addEventListener('click', ignoreRepeatClicks, true);
+  Object.assign(placeOpeners, CAMP_PLACES);
   installPort({
-    openPlace: (kind, target) => (CAMP_PLACES[kind] ?? uiHooks.places[kind])?.(target),
     storageChanged: (text) => {
       UI.storageNotice = text;
       toast(text);
@@ -106,15 +105,8 @@ export function installJournal() {
     campStore: () => openStore('storage'),
     campCellar: () => openStore('cellar'),
     campFuel: () => live() && fuelFire(G()),
-    campSleep: () => live() && uiHooks.sleep?.(),
-    farmBtn: () => {
-      if (!live()) return;
-      if (nearCamp(G()) || nearFarm(G())) uiHooks.places.farm?.();
-      else toast(campTabTexts.farmAway);
-    },
     expeditionLog: () => live() && uiHooks.expeditionLog?.(),
     modalFuel: () => live() && fuelFire(G()) && showCamp(),
-    modalSleep: () => live() && uiHooks.sleep?.(),
     modalStore: () => storageOpen() && live() && storeAll(G(), UI.campModal),
   });
 }

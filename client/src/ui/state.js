@@ -26,9 +26,8 @@ export const uiHooks = {
   eat: null, // (key) → eat or use one of a carried item
   craft: null, // (recipe id) → craft it
   openCraft: null, // (filter) → the journal on the crafting tab with a group filter
-  recordRestart: null, // (state) → a replaced run enters the run records
-  sleep: null, // () → sleep by the camp fire until dawn
-  showBedroll: null, // () → the bedroll dialog
   expeditionLog: null, // () → the islands' expedition record
-  places: {}, // kind → (target): the dialog or journey of a place in reach
+  endingReceipt: null, // () → the homecoming's receipt page
+  startLoaded: null, // (state) → play a state the save manager loaded
+  showSaves: null, // (save first) → the save manager
 };
