@@ -61,6 +61,7 @@ export function installJournal() {
   document.getElementById('tabContent')?.addEventListener('click', ignoreRepeatClicks, true);
   Object.assign(placeOpeners, CAMP_PLACES);
   installPort({
+    refreshCampModal,
     storageChanged: (text) => {
       UI.storageNotice = text;
       toast(text);
@@ -106,7 +107,7 @@ export function installJournal() {
     campCellar: () => openStore('cellar'),
     campFuel: () => live() && fuelFire(G()),
     expeditionLog: () => live() && uiHooks.expeditionLog?.(),
-    modalFuel: () => live() && fuelFire(G()) && showCamp(),
+    modalFuel: () => live() && fuelFire(G()),
     modalStore: () => storageOpen() && live() && storeAll(G(), UI.campModal),
   });
 }
