@@ -148,6 +148,6 @@ export function fuelFire(G) {
   port.toast(T.fed);
   port.sound('build', { world: false, gain: campFire.feedGain });
   port.updateUI();
-  // An open camp dialog is redrawn here once the camp dialog exists.
+  port.refreshCampModal();
   return true;
 }

@@ -8,6 +8,7 @@ import { generateTerrain } from '../shell/render.js';
 import { clearEffects } from '../shell/effects.js';
 import { fresh, readyForPlay } from '../sim/state.js';
 import { TITLE_SEED } from '../data/state.js';
+import { DEFAULT_TRANSFER } from '../data/items.js';
 import { RECOVERY_KINDS, SLOTS } from '../save/keys.js';
 import { savedSummary, savedTime } from '../save/index.js';
 import { TITLE, RESTART_DIALOG as R, PAUSE_LABEL } from './tables.js';
@@ -74,6 +75,8 @@ function resetInterface() {
   UI.pendingDelete = null;
   S.buildMode = null;
   S.buildCursor = null;
+  UI.storageQuantity = DEFAULT_TRANSFER;
+  UI.storageNotice = '';
   actions.unlockAudio?.();
 }
 

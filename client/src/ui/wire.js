@@ -17,6 +17,7 @@ import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
 import { registerPlaces, openPlace } from './places.js';
 import { installStory } from './storywire.js';
+import { installJournal } from './journalWire.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
@@ -69,6 +70,7 @@ export function installUI() {
   uiHooks.rememberRun = rememberRun;
   uiHooks.showLeaderboard = openRecordsFrom;
   installExpedition();
+  installJournal();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
