@@ -38,9 +38,6 @@ async function openGame() {
   return { page, errors };
 }
 
-// A reload cuts short whatever the page was still fetching.
-const unexpected = (errors) => errors.filter((e) => !e.includes('net::ERR_ABORTED'));
-
 const titleReady = (page) => page.waitForFunction(() => {
   const start = document.getElementById('startBtn');
   const cont = document.getElementById('continueBtn');
@@ -97,7 +94,7 @@ test('save into slot 2, play on, load slot 2 and find the replaced progress in t
   assert.deepEqual(rows, ['自动存档', '手动槽位 1', '手动槽位 2', '手动槽位 3', '读取前备份']);
   assert.equal(await page.$eval('[data-load-recovery="load"]', (b) => b.disabled), false);
   await shot(page, 'save-manager-backup');
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 
@@ -139,7 +136,7 @@ test('an unreadable slot exports as raw text and is deleted only after confirmin
   assert.equal(await text(page, '#saveFileStatus'), '已删除「手动槽位 3」。其他存档保持不变。');
   assert.equal(await raw(page, `${AUTO}-manual-3`), null);
   assert.equal(await page.$eval('[data-delete-save="manual-3"]', (b) => b.disabled), true);
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 
@@ -203,7 +200,7 @@ test('the leaderboard after two runs, three ways, and its online tab', LIMIT, as
 
   await page.click('#recordsBack');
   assert.equal(await text(page, '.dialog-title'), '在这里歇一会儿。');
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 
@@ -229,6 +226,6 @@ test('the leaderboard goes back to the defeat dialog and to the journey receipt'
   assert.equal((await stored(page, RECORDS)).records.length, 1, 'one run, one record');
   await page.click('#recordsBack');
   assert.ok(await page.$('#endingRecords'), 'back at the journey receipt');
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
