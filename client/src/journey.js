@@ -1,6 +1,7 @@
 // The journey data published to the page: the calendar, the weather view,
-// the run identity and the run records with their provider contract, and the
-// footer with its quotes and the UTC+8 date format.
+// the run identity and the run records with their provider contract, the
+// footer with its quotes and the UTC+8 date format, the story pages and the
+// field guide.
 export { calendar } from './sim/calendar.js';
 export { weatherView } from './sim/weather.js';
 export { createRun, ensureRun } from './sim/run.js';
@@ -11,3 +12,5 @@ export {
 export { quotes } from './data/footer.js';
 export { formatUTC8 } from './sim/utc8.js';
 export { startFooter } from './shell/footer.js';
+export { story, endingScenes, passingShipScene, letter } from './data/story.js';
+export { guide } from './data/guide.js';

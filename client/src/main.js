@@ -2,6 +2,8 @@
 // (art, state, view, input) and starts the frame loop that runs for the life
 // of the page.
 import * as JOURNEY from './journey.js';
+import * as X from './expedition.js';
+import { shadow } from './data/phantom.js';
 import { fresh } from './sim/state.js';
 import { installPort } from './sim/port.js';
 import { S } from './shell/context.js';
@@ -19,6 +21,8 @@ import { installUI } from './ui/wire.js';
 const DEMO_SEED = 24785;
 
 function boot() {
+  // The phantom's row is the one the expedition data leaves out.
+  if (X.animal && !X.animal.shadow) X.animal.shadow = shadow;
   const canvas = document.getElementById('game');
   installUI();
   lockTitle();

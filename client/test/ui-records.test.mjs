@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { leaderboardHTML, recordProgress } from '../src/ui/boardview.js';
-import { formatUTC8 } from '../src/ui/time.js';
+import { formatUTC8 } from '../src/sim/utc8.js';
 
 const rec = (over = {}) => ({
   id: 'run-a', seed: 1, seconds: 1000, gathered: 12, kills: 3, hunted: 0, deaths: 1,

@@ -17,6 +17,10 @@ const defaults = {
   clearInput: quiet, // drop held keys, the stick and the walk target
   openPlace: quiet, // (kind, target): the dialog or journey of a place in reach
   refreshCampModal: quiet, // redraw an open camp dialog after its state changed
+  recordRun: quiet, // (outcome): the run enters the run records
+  defeated: quiet, // the fallen hero's end dialog opens
+  openCraft: quiet, // (group): the journal on the crafting tab, filtered to a group
+  areaChanged: quiet, // (area id): the page follows the hero into another area
   // A storage message: the open storage dialog's notice line, a toast, the
   // interface and a save (the interface adds the notice line).
   storageChanged: (text) => {
@@ -24,7 +28,6 @@ const defaults = {
     port.updateUI();
     port.save();
   },
-  rememberRun: quiet, // (outcome) → the run in play enters the run records ("defeat", "rescued")
 };
 
 export const port = { ...defaults };

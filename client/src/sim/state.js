@@ -145,7 +145,7 @@ export function ensureHomeWildlife(G) {
   return G;
 }
 
-function bindCurrentWorld(G) {
+export function bindCurrentWorld(G) {
   if (!isRecord(G.worlds[G.area])) G.worlds[G.area] = X.makeWorld(G.area, G.seed);
   const world = G.worlds[G.area];
   for (const k of ['entities', 'enemies', 'traps', 'seen']) {

@@ -3,7 +3,7 @@
 import { DAY } from '../data/calendar.js';
 import { LEADERBOARD as B, outcomes } from '../data/records.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
-import { formatUTC8 } from './time.js';
+import { formatUTC8 } from '../sim/utc8.js';
 
 const MINUTE = 60;
 const STAMP_CHARS = 16; // date, hours and minutes of the UTC+8 stamp

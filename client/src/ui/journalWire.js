@@ -13,7 +13,7 @@ import { toast } from './hud.js';
 import { setJournal, showTab, setCraftGroup, renderTab } from './journal.js';
 import { showCampStorage, setStorageQuantity, storageOpen } from './campStorage.js';
 import { showCamp, itemModal, refreshCampModal } from './camp.js';
-import { placeOpeners } from './places.js';
+import { registerPlaces } from './places.js';
 import { UI, uiHooks } from './state.js';
 
 const G = () => S.G;
@@ -59,7 +59,7 @@ function ignoreRepeatClicks(e) {
 export function installJournal() {
   installActions({ openPanel, closePanel });
   document.getElementById('tabContent')?.addEventListener('click', ignoreRepeatClicks, true);
-  Object.assign(placeOpeners, CAMP_PLACES);
+  registerPlaces(CAMP_PLACES);
   installPort({
     refreshCampModal,
     storageChanged: (text) => {
@@ -106,7 +106,6 @@ export function installJournal() {
     campStore: () => openStore('storage'),
     campCellar: () => openStore('cellar'),
     campFuel: () => live() && fuelFire(G()),
-    expeditionLog: () => live() && uiHooks.expeditionLog?.(),
     modalFuel: () => live() && fuelFire(G()),
     modalStore: () => storageOpen() && live() && storeAll(G(), UI.campModal),
   });

@@ -185,7 +185,9 @@ export function beginNewAdventure(backup) {
   const old = store.stateFromRaw(replaced);
   if (old && old.time > 0) rememberRun('restart', old);
   UI.pendingRestart = false;
-  return startGame(false, G);
+  const started = startGame(false, G);
+  if (started) uiHooks.prologue?.();
+  return started;
 }
 
 export function confirmRestart() {

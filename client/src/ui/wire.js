@@ -16,10 +16,13 @@ import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
 import { installJournal } from './journalWire.js';
-import { placeOpeners, openPlace } from './places.js';
+import { registerPlaces, openPlace } from './places.js';
+import { installStory } from './storywire.js';
 import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
+import { uiHooks } from './state.js';
+import { installExpedition } from './expedition.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -57,14 +60,16 @@ export function installUI() {
   });
   installPort({
     toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
-    rememberRun: (outcome) => rememberRun(outcome),
   });
-  Object.assign(placeOpeners, {
+  registerPlaces({
     shelter: (t) => showShelter(t.id),
     farm: showFarm,
     bedroll: showBedroll,
   });
   installSound();
+  uiHooks.rememberRun = rememberRun;
+  uiHooks.showLeaderboard = openRecordsFrom;
+  installExpedition();
   installJournal();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
@@ -118,4 +123,5 @@ export function installUI() {
     endingRecords: () => openRecordsFrom('ending'),
     recordsBack: () => recordsBack(),
   });
+  installStory();
 }
