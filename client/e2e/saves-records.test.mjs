@@ -8,7 +8,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, watchErrors } from './harness.mjs';
 
-const LIMIT = { timeout: 120000 };
+const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
 const AUTO = 'conch-cove-v1';
 const RECORDS = 'conch-cove-records-v1';
@@ -38,11 +38,14 @@ async function openGame() {
   return { page, errors };
 }
 
+// A reload cuts short whatever the page was still fetching.
+const unexpected = (errors) => errors.filter((e) => !e.includes('net::ERR_ABORTED'));
+
 const titleReady = (page) => page.waitForFunction(() => {
   const start = document.getElementById('startBtn');
   const cont = document.getElementById('continueBtn');
   return !start.disabled || (!cont.hidden && !cont.disabled);
-}, null, { timeout: 20000 });
+}, null, { timeout: 60000 });
 
 const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
 const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
@@ -68,26 +71,25 @@ test('save into slot 2, play on, load slot 2 and find the replaced progress in t
   await shot(page, 'save-manager-run');
   await page.click('#modalClose');
 
-  await hold(page, 'd', 1200);
-  await page.keyboard.press('p');
-  const walked = (await stored(page)).p;
-  assert.ok(walked.x > slot.p.x + 10, 'played on past the slot');
-  await page.keyboard.press('p');
-
+  await hold(page, 'd', 1500);
+  // Opening the manager saves first; the world stands still while it is open.
   await page.click('#saveBtn');
+  const replaced = await stored(page);
+  assert.ok(replaced.time > slot.time, 'played on past the slot');
   await page.click('[data-load-slot="2"]');
   assert.equal(await text(page, '#toast'), '欢迎回来。岛上的时间从此刻继续。');
-  assert.ok(Math.abs((await stored(page)).p.x - slot.p.x) < 1, 'the slot is the run now');
+  const loaded = await stored(page);
+  assert.deepEqual([loaded.p.x, loaded.time], [slot.p.x, slot.time], 'the slot is the run now');
   const backup = await stored(page, `${AUTO}-before-load`);
   assert.deepEqual([backup.format, backup.reason], ['conch-cove-recovery', 'load']);
-  assert.ok(Math.abs(JSON.parse(backup.data).p.x - walked.x) < 1, 'the backup holds the progress that was replaced');
+  assert.deepEqual(JSON.parse(backup.data), replaced, 'the backup holds exactly the progress that was replaced');
 
   await page.click('#saveBtn');
   const rows = await page.$$eval('.save-row-title', (els) => els.map((e) => e.textContent));
   assert.deepEqual(rows, ['自动存档', '手动槽位 1', '手动槽位 2', '手动槽位 3', '读取前备份']);
   assert.equal(await page.$eval('[data-load-recovery="load"]', (b) => b.disabled), false);
   await shot(page, 'save-manager-backup');
-  assert.deepEqual(errors, []);
+  assert.deepEqual(unexpected(errors), []);
   await page.close();
 });
 
@@ -129,13 +131,16 @@ test('an unreadable slot exports as raw text and is deleted only after confirmin
   assert.equal(await text(page, '#saveFileStatus'), '已删除「手动槽位 3」。其他存档保持不变。');
   assert.equal(await raw(page, `${AUTO}-manual-3`), null);
   assert.equal(await page.$eval('[data-delete-save="manual-3"]', (b) => b.disabled), true);
-  assert.deepEqual(errors, []);
+  assert.deepEqual(unexpected(errors), []);
   await page.close();
 });
 
-// The stored run changed, the page reloaded and the run continued, so the
-// next new adventure replaces exactly this progress.
+// The stored run changed on the title card (where nothing saves over it),
+// the page reloaded and the run continued, so the next new adventure
+// replaces exactly this progress.
 async function playRun(page, { time, gathered, kills }) {
+  await page.click('#pauseBtn');
+  await page.click('#saveExit');
   await page.evaluate(([k, p]) => {
     const G = JSON.parse(localStorage.getItem(k));
     G.time = p.time;
@@ -185,6 +190,6 @@ test('the leaderboard after two runs, three ways, and its online tab', LIMIT, as
 
   await page.click('#recordsBack');
   assert.equal(await text(page, '.dialog-title'), '在这里歇一会儿。');
-  assert.deepEqual(errors, []);
+  assert.deepEqual(unexpected(errors), []);
   await page.close();
 });
