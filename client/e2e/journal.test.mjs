@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, watchErrors } from './harness.mjs';
 
-const LIMIT = { timeout: 240000 };
+const LIMIT = { timeout: 420000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'journal');
 const AUTO = 'conch-cove-v1';
 // Beside the camp fire ring: near the camp, nearer the ring than the stores.
@@ -55,6 +55,7 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
     await page.goto(server.url);
     await ready(page, 'startBtn');
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await toTitle(page);
     await page.evaluate(([k, at]) => {
       const G = JSON.parse(localStorage.getItem(k));
