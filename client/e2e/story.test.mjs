@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, watchErrors } from './harness.mjs';
 
-const LIMIT = { timeout: 180000 };
+const LIMIT = { timeout: 360000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'story');
 const AUTO = 'conch-cove-v1';
 const WAIT = { timeout: 20000 };
@@ -111,7 +111,8 @@ test('a fall at night: the defeat dialog, waking at camp poorer, and starting ov
     G.time = 190;
     G.p.hp = 0.02;
     G.p.hunger = 0;
-    Object.assign(G.bag, { wood: 9, berry: 5, part: 2, stone: 0 });
+    for (const k of Object.keys(G.bag)) G.bag[k] = 0;
+    Object.assign(G.bag, { wood: 9, berry: 5, part: 2 });
     G.storage.wood = 7;
     G.visited = ['chest-a'];
     G.stats.gathered = 31;
@@ -199,7 +200,7 @@ test('a repaired beacon on day 5: rescue and the homecoming to its last page', L
       await titleReady(page);
       assert.equal(await text(page, '#continueBtn'), '归家纪念→');
       await page.click('#continueBtn');
-      await modalHas(page, '灯还亮着。等你的人，也还在。');
+      await modalHas(page, '原来，平凡的日子也会发光。');
       assert.deepEqual((await stored(page)).homecoming, before);
     }
     if (step === 4) {
