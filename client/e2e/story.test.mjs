@@ -104,6 +104,18 @@ test('a new adventure opens with the prologue; its pages, and skipping it', LIMI
   assert.equal(await text(page, '.story-count'), '01 / 03');
   await page.click('#prologueSkip');
   assert.equal(await shown(page, '#modalOverlay'), false);
+
+  // The field guide from the pause dialog, on a chosen section.
+  await page.keyboard.press('p');
+  await page.click('#pauseGuide');
+  await modalHas(page, '从一簇火，到一片群岛');
+  assert.equal(await page.$$eval('[data-guide]', (t) => t.length), 6);
+  await page.click('[data-guide="records"]');
+  await modalHas(page, '每一段旅程，都值得留下');
+  assert.equal(await page.$eval('[data-guide="records"]', (t) => t.getAttribute('aria-selected')), 'true');
+  assert.deepEqual(await page.$eval('.guide-manual a', (a) => [a.textContent, a.getAttribute('href'), a.target, a.rel]),
+    ['阅读完整版说明书 ↗', 'manual.html', '_blank', 'noopener noreferrer']);
+  await shot(page, 'guide');
 }));
 
 test('a fall at night: the defeat dialog, waking at camp poorer, and starting over', LIMIT, () => withGame(async (page) => {
