@@ -2,6 +2,8 @@
 // (art, state, view, input) and starts the frame loop that runs for the life
 // of the page.
 import * as JOURNEY from './journey.js';
+import * as X from './expedition.js';
+import { shadow } from './data/phantom.js';
 import { fresh } from './sim/state.js';
 import { installPort } from './sim/port.js';
 import { S } from './shell/context.js';
@@ -10,6 +12,7 @@ import { loadArt, lockTitle, refreshTitle } from './shell/boot.js';
 import { resetHero } from './shell/hero.js';
 import { attachScene, generateTerrain } from './shell/render.js';
 import { attachViewport, resize } from './shell/viewport.js';
+import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
 import { burst, float } from './shell/effects.js';
 import { frameLoop } from './shell/frame.js';
@@ -19,6 +22,8 @@ import { installUI } from './ui/wire.js';
 const DEMO_SEED = 24785;
 
 function boot() {
+  // The phantom's row is the one the expedition data leaves out.
+  if (X.animal && !X.animal.shadow) X.animal.shadow = shadow;
   const canvas = document.getElementById('game');
   installUI();
   lockTitle();
@@ -34,6 +39,7 @@ function boot() {
   installPort({ burst, float });
   attachScene(canvas);
   attachViewport(canvas);
+  watchArrangement(document.getElementById('playStage'));
   wireInput(canvas);
   resetHero();
   generateTerrain();

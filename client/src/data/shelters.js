@@ -55,8 +55,6 @@ export const rest = { minHunger: 20, hunger: 12, seconds: 60, sanity: 28, hp: 12
 export const DRY_SECONDS = 180;
 export const JERKY_PER_RACK = 2;
 export const DRY_ROOM = 2;
-// Sheltering hits land on the dwelling at this share.
-export const SHELTER_HIT_SHARE = 0.7;
 
 export const shelterTexts = {
   menuEyebrow: 'BUILD YOUR REFUGE',

@@ -1,9 +1,14 @@
-// What the interaction key opens at a place (a shelter, the farm, the
-// bedroll, the camp's stores, the beacon, a dock...): each dialog's owner
-// registers its opener here under the target's type.
+// The places the interaction key opens (camp points, docks, doors, story
+// sites): each rule registers its handlers by target type, and the port's
+// `openPlace` calls the one registered for the target.
 
-export const placeOpeners = {};
+const handlers = {};
+
+// map: target type → (target, type) handler.
+export function registerPlaces(map) {
+  Object.assign(handlers, map);
+}
 
 export function openPlace(kind, target) {
-  placeOpeners[kind]?.(target);
+  handlers[kind]?.(target, kind);
 }

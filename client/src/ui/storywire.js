@@ -6,7 +6,7 @@ import { installPort } from '../sim/port.js';
 import { quest } from '../sim/quest.js';
 import { uiHooks } from './state.js';
 import { closeModal } from './dialog.js';
-import { placeOpeners } from './places.js';
+import { registerPlaces } from './places.js';
 import { showHelp, showJournalLog } from './guide.js';
 import { showPrologue, prologueNext, prologuePrev } from './prologue.js';
 import { showHomecoming, advanceHomecoming, previousHomecoming } from './homecoming.js';
@@ -20,7 +20,7 @@ import { requestNewAdventure, title } from './title.js';
 export function installStory() {
   installActions({ secretKey: (key) => secretKey(key, Date.now()), clearSecret });
   installPort({ recordRun, defeated: endDialog });
-  placeOpeners.beacon = openBeaconPlace;
+  registerPlaces({ beacon: openBeaconPlace });
   Object.assign(uiHooks, {
     objective: quest,
     endDialog,
