@@ -55,6 +55,7 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
     await page.goto(server.url);
     await ready(page, 'startBtn');
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await toTitle(page);
     await page.evaluate(([k, at]) => {
       const G = JSON.parse(localStorage.getItem(k));

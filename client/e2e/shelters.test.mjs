@@ -45,6 +45,7 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
     await page.goto(server.url);
     await ready(page, 'startBtn');
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await toTitle(page);
     await page.evaluate(([k, hero]) => {
       const G = JSON.parse(localStorage.getItem(k));
