@@ -26,6 +26,7 @@ export function installStory() {
     endDialog,
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
+    endingReceipt: () => showHomecoming(4),
   });
   attrActions['data-guide'] = (id) => showHelp(id);
   Object.assign(idActions, {
@@ -44,11 +45,9 @@ export function installStory() {
     newAfterEnd: () => requestNewAdventure(),
     recoverBtn: () => recover(),
     titleAfterEnd: () => title(),
-    endRecords: () => uiHooks.showLeaderboard?.('end'),
     endingNext: () => advanceHomecoming(),
     endingPrev: () => previousHomecoming(),
     endingReceipt: () => showHomecoming(4),
-    endingRecords: () => uiHooks.showLeaderboard?.('ending'),
     endingReplay: () => showHomecoming(0),
   });
 }
