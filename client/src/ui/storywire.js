@@ -27,12 +27,12 @@ export function installStory() {
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
     endingReceipt: () => showHomecoming(4),
+    expeditionLog: showJournalLog,
   });
   attrActions['data-guide'] = (id) => showHelp(id);
   Object.assign(idActions, {
     helpBtn: () => showHelp(),
     pauseGuide: () => showHelp(),
-    expeditionLog: () => showJournalLog(),
     prologueNext: () => prologueNext(),
     prologuePrev: () => prologuePrev(),
     prologueSkip: () => closeModal(),
