@@ -65,7 +65,8 @@ async function hold(page, key, ms) {
 
 test('save into slot 2, play on, load slot 2 and find the replaced progress in the before-load backup', LIMIT, async () => {
   const { page, errors } = await openGame();
-  await startRun(page);
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await page.click('#saveBtn');
   assert.equal(await text(page, '.dialog-title'), '进度已保存');
   assert.equal(await text(page, '[data-save-slot="2"]'), '保存到这里');
@@ -166,12 +167,13 @@ async function newAdventure(page) {
   await page.click('#restartBtn');
   await page.click('#confirmRestart');
   await page.waitForFunction(() => document.getElementById('startOverlay').hidden);
-  if (await modalShown(page)) await page.keyboard.press('Escape');
+  await page.click('#prologueSkip');
 }
 
 test('the leaderboard after two runs, three ways, and its online tab', LIMIT, async () => {
   const { page, errors } = await openGame();
-  await startRun(page);
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await playRun(page, { time: 1000, gathered: 5, kills: 7 });
   await newAdventure(page);
   await playRun(page, { time: 500, gathered: 30, kills: 0 });

@@ -21,6 +21,7 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
     await page.goto(game.url);
     await buttonReady(page, 'startBtn');
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await pauseToTitle(page);
     await page.evaluate(([k, hero]) => {
       const G = JSON.parse(localStorage.getItem(k));

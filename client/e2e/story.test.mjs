@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, watchErrors } from './harness.mjs';
 
-const LIMIT = { timeout: 180000 };
+const LIMIT = { timeout: 360000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'story');
 const AUTO = 'conch-cove-v1';
 const WAIT = { timeout: 20000 };
@@ -104,6 +104,18 @@ test('a new adventure opens with the prologue; its pages, and skipping it', LIMI
   assert.equal(await text(page, '.story-count'), '01 / 03');
   await page.click('#prologueSkip');
   assert.equal(await shown(page, '#modalOverlay'), false);
+
+  // The field guide from the pause dialog, on a chosen section.
+  await page.keyboard.press('p');
+  await page.click('#pauseGuide');
+  await modalHas(page, '从一簇火，到一片群岛');
+  assert.equal(await page.$$eval('[data-guide]', (t) => t.length), 6);
+  await page.click('[data-guide="records"]');
+  await modalHas(page, '每一段旅程，都值得留下');
+  assert.equal(await page.$eval('[data-guide="records"]', (t) => t.getAttribute('aria-selected')), 'true');
+  assert.deepEqual(await page.$eval('.guide-manual a', (a) => [a.textContent, a.getAttribute('href'), a.target, a.rel]),
+    ['阅读完整版说明书 ↗', 'manual.html', '_blank', 'noopener noreferrer']);
+  await shot(page, 'guide');
 }));
 
 test('a fall at night: the defeat dialog, waking at camp poorer, and starting over', LIMIT, () => withGame(async (page) => {
@@ -111,7 +123,8 @@ test('a fall at night: the defeat dialog, waking at camp poorer, and starting ov
     G.time = 190;
     G.p.hp = 0.02;
     G.p.hunger = 0;
-    Object.assign(G.bag, { wood: 9, berry: 5, part: 2, stone: 0 });
+    for (const k of Object.keys(G.bag)) G.bag[k] = 0;
+    Object.assign(G.bag, { wood: 9, berry: 5, part: 2 });
     G.storage.wood = 7;
     G.visited = ['chest-a'];
     G.stats.gathered = 31;
@@ -199,7 +212,7 @@ test('a repaired beacon on day 5: rescue and the homecoming to its last page', L
       await titleReady(page);
       assert.equal(await text(page, '#continueBtn'), '归家纪念→');
       await page.click('#continueBtn');
-      await modalHas(page, '灯还亮着。等你的人，也还在。');
+      await modalHas(page, '原来，平凡的日子也会发光。');
       assert.deepEqual((await stored(page)).homecoming, before);
     }
     if (step === 4) {

@@ -30,7 +30,6 @@ export const recovery = {
   hp: 75,
   minHunger: 60,
   temp: 85,
-  invulnerable: 3,
 };
 
 export const DEFEAT = {

@@ -1,18 +1,11 @@
 // Waking at the camp after a fall: half of every ordinary carried item is
 // lost (quest items never), the hero comes round beside the campfire.
 import { heroStart } from '../data/world.js';
-import { areas } from '../data/areas.js';
 import { recovery as R } from '../data/endings.js';
 import { itemKeys, isQuestItem } from './items.js';
 import { held } from './stores.js';
 import { advanceWorld } from './time.js';
-import { captureWorld } from './state.js';
-import { cleanLoot } from './loot.js';
-import { generateTerrain } from './terrain.js';
-import { port } from './port.js';
-
-const HOME = areas.find((a) => a.id === 'home');
-export const arrivalText = (a) => `抵达 ${a.name} · ${a.sub}`;
+import { switchArea } from './voyage.js';
 
 // Halves the bag in catalogue order; odd counts lose the larger half.
 export function halveBag(G) {
@@ -26,23 +19,6 @@ export function halveBag(G) {
     losses.push({ key, before, lost: before - left, left });
   }
   return losses;
-}
-
-// The home island's world becomes the current one, the hero at a point.
-function arriveHome(G, point) {
-  cleanLoot(G);
-  captureWorld(G);
-  G.area = 'home';
-  const world = G.worlds.home;
-  for (const k of ['entities', 'enemies', 'traps', 'seen']) G[k] = world[k];
-  G.progress.home = true;
-  G.p.x = point.x;
-  G.p.y = point.y;
-  G.p.invuln = R.invulnerable;
-  G.moving = false;
-  G.insideShelter = null;
-  G.cool.gather = Math.max(G.cool.gather || 0, 1);
-  generateTerrain('home');
 }
 
 // The loss entries, or null when the hero is not down.
@@ -60,8 +36,6 @@ export function recover(G) {
   p.hp = R.hp;
   p.hunger = Math.max(R.minHunger, p.hunger || 0);
   p.temp = R.temp;
-  arriveHome(G, heroStart);
-  port.toast(arrivalText(HOME));
-  port.save();
+  switchArea(G, 'home', heroStart);
   return losses;
 }

@@ -4,9 +4,6 @@
 import { S } from '../shell/context.js';
 import { actions } from '../shell/actions.js';
 import { iconHTML } from '../shell/draw.js';
-import { resetHero } from '../shell/hero.js';
-import { generateTerrain } from '../shell/render.js';
-import { clearEffects } from '../shell/effects.js';
 import { recover as wake } from '../sim/recovery.js';
 import { createEnding } from '../sim/ending.js';
 import { itemName } from '../sim/items.js';
@@ -14,7 +11,6 @@ import { day } from '../sim/time.js';
 import { DEFEAT as D, RECOVERY_REPORT as R, LANDMARK_CHESTS } from '../data/endings.js';
 import { button, dialogHTML, esc } from './markup.js';
 import { openModal } from './dialog.js';
-import { updateUI, invalidatePanels } from './hud.js';
 import { showHomecoming } from './homecoming.js';
 import { recordRun } from './runrecord.js';
 import { uiHooks } from './state.js';
@@ -84,14 +80,8 @@ export function showRecoveryReport(losses) {
 export function recover() {
   const G = S.G;
   if (!S.started || !G?.dead) return false;
-  S.buildMode = null;
-  S.buildCursor = null;
+  // The move home clears the scene's effects, input and placement itself.
   const losses = wake(G);
-  clearEffects();
-  resetHero();
-  generateTerrain();
-  invalidatePanels();
-  updateUI();
   showRecoveryReport(losses);
   return true;
 }

@@ -8,7 +8,7 @@ export const storySrc = (image) => `assets/${image}${STORY_IMAGE.version}`;
 
 export function storyImage(page, className = 'story-image') {
   return `<img class="${className}" src="${esc(storySrc(page.image))}" alt="${esc(page.alt || '')}" `
-    + `width="${STORY_IMAGE.w}" height="${STORY_IMAGE.h}" decoding="async">`;
+    + `width="${STORY_IMAGE.w}" height="${STORY_IMAGE.h}">`;
 }
 
 // count pages, `step` the shown one; dots up to it are marked seen.

@@ -27,12 +27,13 @@ export function installStory() {
     endingReceipt: () => showHomecoming(4),
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
+    endingReceipt: () => showHomecoming(4),
+    expeditionLog: showJournalLog,
   });
   attrActions['data-guide'] = (id) => showHelp(id);
   Object.assign(idActions, {
     helpBtn: () => showHelp(),
     pauseGuide: () => showHelp(),
-    expeditionLog: () => showJournalLog(),
     prologueNext: () => prologueNext(),
     prologuePrev: () => prologuePrev(),
     prologueSkip: () => closeModal(),
@@ -45,11 +46,9 @@ export function installStory() {
     newAfterEnd: () => requestNewAdventure(),
     recoverBtn: () => recover(),
     titleAfterEnd: () => title(),
-    endRecords: () => uiHooks.showLeaderboard?.('end'),
     endingNext: () => advanceHomecoming(),
     endingPrev: () => previousHomecoming(),
     endingReceipt: () => showHomecoming(4),
-    endingRecords: () => uiHooks.showLeaderboard?.('ending'),
     endingReplay: () => showHomecoming(0),
   });
 }
