@@ -43,6 +43,7 @@ test('E at a tree gives wood that survives a reload', LIMIT, async () => {
     await page.goto(server.url);
     await ready(page, 'startBtn');
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await toTitle(page);
 
     // Stand the hero just west of the tree nearest the camp.

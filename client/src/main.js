@@ -12,6 +12,7 @@ import { loadArt, lockTitle, refreshTitle } from './shell/boot.js';
 import { resetHero } from './shell/hero.js';
 import { attachScene, generateTerrain } from './shell/render.js';
 import { attachViewport, resize } from './shell/viewport.js';
+import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
 import { burst, float } from './shell/effects.js';
 import { frameLoop } from './shell/frame.js';
@@ -38,6 +39,7 @@ function boot() {
   installPort({ burst, float });
   attachScene(canvas);
   attachViewport(canvas);
+  watchArrangement(document.getElementById('playStage'));
   wireInput(canvas);
   resetHero();
   generateTerrain();

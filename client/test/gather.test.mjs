@@ -37,7 +37,14 @@ test('the target: nearest thing in reach, and the places that override it', () =
   const G = state({ p: hero });
   G.entities = [{ type: 'tree', x: hero.x + 40, y: hero.y, amount: 5 }];
   assert.equal(nearest(G).type, 'campSite');
-  G.build.fire = true;
+
+  // E at the camp site builds the fire from its recipe.
+  G.build.fire = false;
+  for (const k of Object.keys(G.bag)) G.bag[k] = 0;
+  Object.assign(G.bag, { wood: 8, stone: 5 });
+  interact(G);
+  assert.equal(G.build.fire, true);
+  assert.deepEqual([G.bag.wood, G.bag.stone, G.cool.gather], [0, 0, 0.7]);
   assert.equal(nearest(G).type, 'camp');
 
   // The storage chest within 36 and closer than the camp point replaces it.

@@ -167,4 +167,9 @@ test('summaries name the day and area; the stamp shows local time or says it is 
   s.savedAt = new Date(2026, 0, 5, 7, 3).getTime();
   assert.equal(savedStamp(s), '01/05 07:03');
   assert.equal(saveTime(new Date(2026, 11, 31, 23, 59).getTime()), '12/31 23:59');
+  // Numbers that name no date read as an unknown time, never as NaN.
+  for (const savedAt of [1e308, -1e308, 8.64e15 + 1, null, '2026-01-05']) {
+    s.savedAt = savedAt;
+    assert.equal(savedStamp(s), TEXT.unsavedStamp, String(savedAt));
+  }
 });

@@ -56,8 +56,8 @@ test('light and dark: sea, cave lantern, torch, camp fire, burning hearth or lod
     ['cave without the lantern', { time: NIGHT, area: 'cave', p: { x: 400, y: 1150 } }, false],
     ['cave with the lantern', { time: NIGHT, area: 'cave', tools: { lantern: true }, p: { x: 400, y: 1150 } }, true],
     ['torch', { time: NIGHT, torch: 1, p: AWAY }, true],
-    ['camp fire within 100', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 100, y: 954 } }, true],
-    ['camp fire at 101', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 101, y: 954 } }, false],
+    ['camp fire at 99.9', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 99.9, y: 954 } }, true],
+    ['camp fire at 100', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 100, y: 954 } }, false],
     ['burning hearth at 90', { time: NIGHT, p: AWAY, shelters: [shelter('hearth', { x: AWAY.x + 90, y: AWAY.y }, { fuel: 9 })] }, true],
     ['cold hearth', { time: NIGHT, p: AWAY, shelters: [shelter('hearth', { x: AWAY.x + 20, y: AWAY.y })] }, false],
     ['burning lodge', { time: NIGHT, p: AWAY, shelters: [shelter('lodge', { x: AWAY.x + 20, y: AWAY.y }, { fuel: 9 })] }, true],
@@ -186,6 +186,10 @@ test('seasons and shelter warmth', () => {
     close(G.p.hunger, 50 + hunger, 1e-9, `${what}: hunger`);
   }
   assert.equal(fireWarm(state({ time: FROST, build: { fire: true }, fuel: 1, p: START })), true);
+  // The fire's reach is strict: one pixel short of 100 warms, 100 does not.
+  for (const [dy, warm] of [[99.9, true], [100, false]]) {
+    assert.equal(fireWarm(state({ time: FROST, build: { fire: true }, fuel: 1, p: { x: 1008, y: 954 + dy } })), warm, `at ${dy}`);
+  }
 });
 
 test('shelter upkeep: fuel everywhere, tents wear in the rain here only', () => {

@@ -9,6 +9,7 @@ import { VITAL_MAX } from '../data/state.js';
 import { isQuestItem, itemName } from './items.js';
 import { addItem, capacity, weight, freeRoom } from './stores.js';
 import { wearTool } from './tools.js';
+import { craft } from './craft.js';
 import { nearFarm } from './home.js';
 import { areaId } from './state.js';
 import { worldNow } from './clock.js';
@@ -261,7 +262,7 @@ export function interact(G) {
   }
 }
 
-// The camp fire is built through its recipe; the crafting rules install it.
+// The camp fire is built through its recipe.
 function buildCampFire(G) {
-  port.openPlace('campSite', CAMP);
+  craft(G, 'fire');
 }

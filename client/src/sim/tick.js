@@ -97,7 +97,7 @@ export function update(G, dt, input = {}) {
     port.animate(dt, null);
     if (G.deathDelay > 0) {
       G.deathDelay -= dt;
-      // The defeat screen opens here when the delay runs out, once it exists.
+      if (G.deathDelay <= 0) port.defeated();
     }
     return;
   }
@@ -148,6 +148,6 @@ export function fuelFire(G) {
   port.toast(T.fed);
   port.sound('build', { world: false, gain: campFire.feedGain });
   port.updateUI();
-  // An open camp dialog is redrawn here once the camp dialog exists.
+  port.refreshCampModal();
   return true;
 }

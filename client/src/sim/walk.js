@@ -4,7 +4,7 @@ import { WORLD_W, WORLD_H } from '../data/world.js';
 import {
   speeds, HUNGRY_BELOW, MOVE_DEADZONE, ARRIVE_WITHIN, FOOTING, ROCK_BLOCK, SEA_MARGIN,
 } from '../data/survival.js';
-import { moveVector } from '../shell/keys.js';
+import { moveVector } from './heading.js';
 import { isLand } from './terrain.js';
 import { areaKind } from './surroundings.js';
 import { nearest, interact } from './gather.js';
