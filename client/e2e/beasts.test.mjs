@@ -61,6 +61,7 @@ async function newRun(browser) {
   await page.goto(server.url);
   await ready(page, 'startBtn');
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await toTitle(page);
   return { page, errors };
 }
