@@ -79,11 +79,11 @@ test('speeds from the rule table: a fleeing rabbit 92, a deer 72, a chasing wolf
   }
   // The fence's east side runs down x = 1198; a wolf on it chasing east.
   const hero = { x: 1198 + 150, y: 950 };
-  for (const [wall, pace] of [[false, 1], [true, 0.35]]) {
-    const c = beast('wolf', { x: 1198 - 5, y: 950 });
+  for (const [wall, pace, x] of [[false, 1, 1198 - 5], [true, 0.35, 1198 - 5], [true, 0.35, 1198 + 12], [true, 1, 1198 - 40]]) {
+    const c = beast('wolf', { x, y: 950 });
     const G = field({ p: hero, build: { wall } }, c);
     frames(G, 0.2);
-    close(c.x - (1198 - 5), 49 * pace * 0.2, 1e-6, `fence built: ${wall}`);
+    close(c.x - x, 49 * pace * 0.2, 1e-6, `fence built: ${wall}, at ${x}`);
   }
 });
 
