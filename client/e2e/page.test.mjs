@@ -210,6 +210,7 @@ test('world labels are drawn on a layer at the screen resolution above the scene
   await page.goto(server.url);
   await startReady(page);
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await page.waitForTimeout(600);
   const layer = await page.evaluate(() => {
     const text = document.getElementById('gameText');

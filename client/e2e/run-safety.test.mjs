@@ -46,6 +46,7 @@ async function playedOnce(browser) {
   await page.goto(server.url);
   await titleReady(page);
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await page.keyboard.press('p');
   await page.click('#saveExit');
   return { page, errors };

@@ -19,6 +19,9 @@ test('the bundled data scripts publish their page globals', async () => {
     const J = vm.runInContext('CONCH_JOURNEY', page);
     assert.equal(J.calendar.toReal(84), 180);
     assert.equal(J.weatherView({ raining: true }).key, 'rain');
+    assert.equal(J.formatUTC8(0), '1970-01-01 08:00:00 UTC+8');
+    assert.equal(J.quotes.length, 12);
+    assert.equal(typeof J.startFooter, 'function');
   } finally {
     rmSync(out, { recursive: true, force: true });
   }

@@ -1,6 +1,7 @@
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { update } from '../src/sim/tick.js';
+import { updateWild } from '../src/sim/wild.js';
 import { damage } from '../src/sim/hurt.js';
 import { litAt, safeShelter, closestShelter, hasRoof, isDark, fireWarm } from '../src/sim/surroundings.js';
 import {
@@ -18,7 +19,8 @@ function shelter(type, at, extra = {}) {
   return { id: `s-${type}`, type, area: 'home', x: at.x, y: at.y, hp, fuel: 0, stock: {}, dry: null, ...extra };
 }
 
-test('darkness: first 9 damage just after 10 seconds, then every 3; a torch resets the count', () => {
+test('darkness: first 9 damage just after 10 seconds, then every 3; a torch resets the count', (t) => {
+  t.mock.method(Math, 'random', () => 0.999); // no night wolf joins in
   for (const [armour, hit] of [[false, 9], [true, 5.4]]) {
     const calls = recorder();
     const G = state({ time: NIGHT, p: AWAY, tools: armour ? { armor: true } : {} });
@@ -215,7 +217,8 @@ test('sheltering: moving leaves; a siege wears the dwelling down and puts the he
     const wolf = (dx, hp = 30) => ({ type: 'wolf', x: home.x + dx, y: home.y, hp, hit: 0, attack: 0, wander: 0 });
     const H = state({ time: NIGHT, p: AWAY, shelters: [home], insideShelter: home.id });
     H.enemies.push(wolf(50), wolf(-60), wolf(71), wolf(10, 0));
-    run(H, 1);
+    // The upkeep alone, so the wolves hold their places.
+    for (let i = 0; i < 20; i++) updateWild(H, DT);
     close(home.hp, { hut: 360, lodge: 650 }[type] - 2 * rate, 1e-9, type);
   }
   calls = recorder();
@@ -232,7 +235,8 @@ test('apparitions fade all at once when spirit rises above 45; the clock runs', 
   const G = state({ p: { ...AWAY, sanity: 44 } });
   const list = G.enemies;
   const others = list.length;
-  list.push({ type: 'shadow', x: 0, y: 0, hp: 10 }, { type: 'shadow', x: 5, y: 0, hp: 10 });
+  const far = { x: AWAY.x - 400, y: AWAY.y }; // beyond their chase, within sight
+  list.push({ type: 'shadow', ...far, hp: 10 }, { type: 'shadow', x: far.x + 5, y: far.y, hp: 10 });
   run(G, 1);
   assert.equal(G.enemies.length, others + 2);
   close(G.shadowClock, 1, 1e-9);

@@ -1,6 +1,7 @@
 // Game-side glue for the soundscape: the engine or a silent stand-in when its
 // script is missing or fails, and the page-wide gestures that unlock sound.
 import { DEFAULT_SETTINGS } from './levels.js';
+import { INTERFACE_EFFECTS } from '../data/soundscape.js';
 
 // Does nothing and says why: the status line then reports sound as unsupported.
 export function silentSoundscape() {
@@ -33,4 +34,13 @@ export function unlockOnGestures(target, soundscape) {
   const unlock = () => soundscape.unlock();
   target.addEventListener('pointerdown', unlock, { capture: true, passive: true });
   target.addEventListener('keydown', unlock, { capture: true });
+}
+
+// The engine's options for a named effect: interface effects keep sounding
+// while a dialog pauses the world unless the caller says otherwise, so call
+// sites only name the effect.
+export function effectOptions(name, options) {
+  const given = options && typeof options === 'object' ? options : {};
+  const world = typeof given.world === 'boolean' ? given.world : !INTERFACE_EFFECTS.includes(name);
+  return Number.isFinite(given.gain) ? { world, gain: given.gain } : { world };
 }

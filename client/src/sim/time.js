@@ -86,8 +86,12 @@ export function advanceWorld(G, seconds) {
 // Sleeping through the night: straight to the next dawn. Night units are
 // seconds of play, so the jump lasts as many seconds as units are left; the
 // caller ages food by the returned seconds and announces the new day.
+export function untilDawn(G) {
+  return bounded(day(G) * DAY) - G.time;
+}
+
 export function jumpToDawn(G) {
-  const seconds = bounded(day(G) * DAY) - G.time;
+  const seconds = untilDawn(G);
   G.worldTime = bounded(worldNow(G) + seconds);
   G.time = bounded(day(G) * DAY);
   cleanLoot(G);
