@@ -167,6 +167,18 @@ test('writes that replace progress fail when storage does not give back what was
   const state = freshState();
   assert.equal(store.persistState(state), false);
   assert.equal(state.savedAt, NOW);
+  assert.equal(lossy.map.size, 0, 'a write that did not read back is undone');
+
+  // What was stored before a failed write is stored after it, unchanged.
+  const kept = { [SAVE]: stateText((s) => { s.time = 77; }), [recoveryKey('load')]: 'older backup' };
+  const shortening = memoryStorage(kept);
+  const write = shortening.setItem;
+  // New text comes back cut short; putting the old text back works.
+  shortening.setItem = (k, v) => write(k, v === kept[k] ? v : v.slice(0, 200));
+  const { store: s2 } = setup({ storage: shortening });
+  assert.equal(s2.persistState(freshState()), false);
+  assert.equal(s2.storeRecovery(freshText(), 'load'), false);
+  assert.deepEqual(Object.fromEntries(shortening.map), kept);
 
   const ok = setup();
   assert.equal(ok.store.persistState(freshState()), true);

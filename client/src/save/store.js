@@ -69,13 +69,22 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   }
 
   // Writes that replace progress are trusted only once they read back whole.
+  // One that does not is undone, so a failed write leaves the old text.
   function writeChecked(key, text) {
+    const before = rawSave(key);
     try {
       storage.setItem(key, text);
     } catch {
       return false;
     }
-    return rawSave(key) === text;
+    if (rawSave(key) === text) return true;
+    try {
+      if (before === null) storage.removeItem(key);
+      else storage.setItem(key, before);
+    } catch {
+      // nothing more can be done; the caller reports the failure
+    }
+    return false;
   }
 
   function stateFromRaw(raw) {
