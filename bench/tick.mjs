@@ -74,3 +74,16 @@ const wild = fullIsland(2 * 240 + 175);
 wild.p.x = 600;
 wild.p.y = 700;
 measure('night in the rain, in the wild', wild);
+// A hundred shelters on the home island, their boxes holding food that ages
+// every step, hearths burning, the hero carrying a torch at night in the rain.
+const camp = fullIsland(2 * 240 + 175);
+camp.shelters = [];
+for (let i = 0; i < 100; i++) {
+  const type = ['tent', 'hut', 'lodge', 'hearth', 'icebox', 'dryer'][i % 6];
+  camp.shelters.push({
+    id: `s-${i}`, type, area: 'home', x: 300 + 13 * i, y: 500 + 7 * i, hp: 100, fuel: 600,
+    stock: { meat: 3, fish: 2, wood: 5 }, ages: { meat: 10, fish: 10 }, dry: null,
+  });
+}
+camp.torch = 480;
+measure('100 home shelters, night, rain', camp);

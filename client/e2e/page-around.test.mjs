@@ -42,6 +42,7 @@ async function startRun(page) {
   await page.goto(server.url);
   await page.waitForFunction(() => !document.getElementById('startBtn').disabled, null, { timeout: 20000 });
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await page.waitForFunction(() => document.getElementById('startOverlay').hidden);
 }
 

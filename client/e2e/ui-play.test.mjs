@@ -92,6 +92,7 @@ test('new game, walking three ways, the HUD, pause, map, reload and continue', L
   await shot(page, 'title-first-visit');
 
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   assert.equal(await shown(page, 'startOverlay'), false);
   assert.equal(await text(page, 'toast'), '先找附近的树木与石头。靠近后按住 E 采集。');
   const start = (await stored(page)).p;
@@ -166,6 +167,7 @@ test('new game, walking three ways, the HUD, pause, map, reload and continue', L
 test('night falls with darkness and the countdown to dawn', LIMIT, () => withBrowser(async (browser) => {
   const { page, errors } = await openGame(browser);
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await page.keyboard.press('p');
   await page.click('#saveExit');
   await rewriteSave(page, { top: { time: 120, worldTime: 257 } });
@@ -192,6 +194,7 @@ test('an exported save imports in a fresh profile', LIMIT, async () => {
   const exported = await withBrowser(async (browser) => {
     const { page } = await openGame(browser);
     await page.click('#startBtn');
+    await page.click('#prologueSkip');
     await hold(page, 'd', 600);
     await page.click('#saveBtn');
     assert.match(await text(page, 'modal'), /进度已保存/);
@@ -229,6 +232,7 @@ test('an exported save imports in a fresh profile', LIMIT, async () => {
 test('a new adventure keeps the replaced run as a backup that can be restored', LIMIT, () => withBrowser(async (browser) => {
   const { page, errors } = await openGame(browser);
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   await hold(page, 'd', 1500);
   await page.keyboard.press('p');
   const first = (await stored(page)).p;

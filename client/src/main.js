@@ -2,6 +2,8 @@
 // (art, state, view, input) and starts the frame loop that runs for the life
 // of the page.
 import * as JOURNEY from './journey.js';
+import * as X from './expedition.js';
+import { shadow } from './data/phantom.js';
 import { fresh } from './sim/state.js';
 import { installPort } from './sim/port.js';
 import { S } from './shell/context.js';
@@ -9,6 +11,7 @@ import { actions } from './shell/actions.js';
 import { loadArt, lockTitle, refreshTitle } from './shell/boot.js';
 import { resetHero } from './shell/hero.js';
 import { attachScene, generateTerrain } from './shell/render.js';
+import { attachTextLayer } from './shell/textlayer.js';
 import { attachViewport, resize } from './shell/viewport.js';
 import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
@@ -20,6 +23,8 @@ import { installUI } from './ui/wire.js';
 const DEMO_SEED = 24785;
 
 function boot() {
+  // The phantom's row is the one the expedition data leaves out.
+  if (X.animal && !X.animal.shadow) X.animal.shadow = shadow;
   const canvas = document.getElementById('game');
   installUI();
   lockTitle();
@@ -34,6 +39,7 @@ function boot() {
   S.G = actions.readSave?.() || fresh(DEMO_SEED);
   installPort({ burst, float });
   attachScene(canvas);
+  attachTextLayer(document.getElementById('gameText'));
   attachViewport(canvas);
   watchArrangement(document.getElementById('playStage'));
   wireInput(canvas);

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { normKey, moveVector, typingTarget } from '../src/shell/keys.js';
+import { normKey, moveVector, keepsKey } from '../src/shell/keys.js';
 import { stickVector } from '../src/shell/input.js';
 
 test('key names: single characters lower-cased, others kept', () => {
@@ -15,11 +15,25 @@ test('movement keys combine into a heading; opposite keys cancel', () => {
   assert.deepEqual(moveVector({ w: false, e: true }), { x: 0, y: 0 });
 });
 
-test('form fields are typing targets, the canvas is not', () => {
-  for (const tagName of ['INPUT', 'select', 'TEXTAREA']) assert.equal(typingTarget({ tagName }), true);
-  assert.equal(typingTarget({ tagName: 'DIV', isContentEditable: true }), true);
-  assert.equal(typingTarget({ tagName: 'CANVAS' }), false);
-  assert.equal(typingTarget(null), false);
+test('fields that take typing keep every key; a checkbox or radio keeps only Space', () => {
+  const cases = [
+    // [element, key, kept]
+    [{ tagName: 'INPUT', type: 'text' }, 'p', true],
+    [{ tagName: 'INPUT' }, 'm', true],
+    [{ tagName: 'INPUT', type: 'number' }, 'e', true],
+    [{ tagName: 'select' }, 'ArrowDown', true],
+    [{ tagName: 'TEXTAREA' }, ' ', true],
+    [{ tagName: 'DIV', isContentEditable: true }, 'p', true],
+    [{ tagName: 'INPUT', type: 'checkbox' }, ' ', true],
+    [{ tagName: 'INPUT', type: 'checkbox' }, 'p', false],
+    [{ tagName: 'INPUT', type: 'checkbox' }, 'm', false],
+    [{ tagName: 'INPUT', type: 'radio' }, 'd', false],
+    [{ tagName: 'INPUT', type: 'file' }, 'p', false],
+    [{ tagName: 'BUTTON' }, 'p', false],
+    [{ tagName: 'CANVAS' }, 'p', false],
+    [null, 'p', false],
+  ];
+  for (const [el, key, kept] of cases) assert.equal(keepsKey(el, key), kept, `${JSON.stringify(el)} ${key}`);
 });
 
 test('the touch stick holds its knob within the radius; a half tilt gives half speed', () => {

@@ -215,6 +215,35 @@ test('loot from an older record gets an expiry from its drop time; expired loot 
   });
 });
 
+test('a stored facing the animation does not know falls back as a missing one', () => {
+  const cases = [
+    // [dir, facing, kept dir, kept facing]
+    ['back', -1, 'back', -1],
+    ['side', 1, 'side', 1],
+    [undefined, undefined, undefined, 1],
+    ['sideways', 7, undefined, 1],
+    [{ x: 1 }, '-1', undefined, 1],
+    ['__proto__', null, undefined, 1],
+  ];
+  for (const [dir, facing, wantDir, wantFacing] of cases) {
+    const G = fresh(SEED);
+    Object.assign(G.p, { dir, facing });
+    initExpedition(G);
+    assert.equal(G.p.dir, wantDir, JSON.stringify(dir));
+    assert.equal(G.p.facing, wantFacing, String(facing));
+  }
+});
+
+test('making a record leaves the terrain of the area in play alone', () => {
+  const G = fresh(SEED);
+  G.area = 'cave';
+  readyForPlay(initExpedition(G));
+  assert.equal(tileAt(1300, 1300), 0);
+  fresh();
+  initExpedition(JSON.parse(JSON.stringify(G)));
+  assert.equal(tileAt(1300, 1300), 0, 'still the cave wall');
+});
+
 test('starting or resuming clears what must not carry over and lays out the area', () => {
   const G = fresh(SEED);
   G.cool = { gather: 0.3, attack: 1, dash: 2, fish: 0.5 };

@@ -1,6 +1,6 @@
 // A playable home-island state per case, a recording port and a way to run
 // the step for a while.
-import { fresh, readyForPlay } from '../src/sim/state.js';
+import { fresh, readyForPlay, bindCurrentWorld } from '../src/sim/state.js';
 import { generateTerrain } from '../src/sim/terrain.js';
 import { installPort, resetPort } from '../src/sim/port.js';
 import { update } from '../src/sim/tick.js';
@@ -22,7 +22,10 @@ export function state(patch = {}) {
   const { p, ...rest } = patch;
   Object.assign(G, rest);
   Object.assign(G.p, p);
-  if (G.area !== 'home') generateTerrain(G.area);
+  if (G.area && G.area !== 'home') {
+    bindCurrentWorld(G); // the area's own lists, made from the seed
+    generateTerrain(G.area);
+  }
   return G;
 }
 
@@ -33,7 +36,7 @@ export function input(patch = {}) {
 // Records every port call as [name, ...args].
 export function recorder() {
   const calls = [];
-  const names = ['toast', 'sound', 'save', 'burst', 'heroAction', 'animate', 'clearInput', 'updateUI'];
+  const names = ['toast', 'sound', 'save', 'burst', 'float', 'heroAction', 'animate', 'clearInput', 'updateUI', 'openCraft', 'areaChanged'];
   installPort(Object.fromEntries(names.map((n) => [n, (...a) => { calls.push([n, ...a]); }])));
   calls.of = (name) => calls.filter((c) => c[0] === name).map((c) => c.slice(1));
   calls.toasts = () => calls.of('toast').map((c) => c[0]);

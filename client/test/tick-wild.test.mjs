@@ -1,6 +1,7 @@
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { update } from '../src/sim/tick.js';
+import { updateWild } from '../src/sim/wild.js';
 import { damage } from '../src/sim/hurt.js';
 import { litAt, safeShelter, closestShelter, hasRoof, isDark, fireWarm } from '../src/sim/surroundings.js';
 import {
@@ -18,7 +19,8 @@ function shelter(type, at, extra = {}) {
   return { id: `s-${type}`, type, area: 'home', x: at.x, y: at.y, hp, fuel: 0, stock: {}, dry: null, ...extra };
 }
 
-test('darkness: first 9 damage just after 10 seconds, then every 3; a torch resets the count', () => {
+test('darkness: first 9 damage just after 10 seconds, then every 3; a torch resets the count', (t) => {
+  t.mock.method(Math, 'random', () => 0.999); // no night wolf joins in
   for (const [armour, hit] of [[false, 9], [true, 5.4]]) {
     const calls = recorder();
     const G = state({ time: NIGHT, p: AWAY, tools: armour ? { armor: true } : {} });
@@ -54,8 +56,8 @@ test('light and dark: sea, cave lantern, torch, camp fire, burning hearth or lod
     ['cave without the lantern', { time: NIGHT, area: 'cave', p: { x: 400, y: 1150 } }, false],
     ['cave with the lantern', { time: NIGHT, area: 'cave', tools: { lantern: true }, p: { x: 400, y: 1150 } }, true],
     ['torch', { time: NIGHT, torch: 1, p: AWAY }, true],
-    ['camp fire within 100', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 100, y: 954 } }, true],
-    ['camp fire at 101', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 101, y: 954 } }, false],
+    ['camp fire at 99.9', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 99.9, y: 954 } }, true],
+    ['camp fire at 100', { time: NIGHT, build: { fire: true }, fuel: 5, p: { x: 1008 + 100, y: 954 } }, false],
     ['burning hearth at 90', { time: NIGHT, p: AWAY, shelters: [shelter('hearth', { x: AWAY.x + 90, y: AWAY.y }, { fuel: 9 })] }, true],
     ['cold hearth', { time: NIGHT, p: AWAY, shelters: [shelter('hearth', { x: AWAY.x + 20, y: AWAY.y })] }, false],
     ['burning lodge', { time: NIGHT, p: AWAY, shelters: [shelter('lodge', { x: AWAY.x + 20, y: AWAY.y }, { fuel: 9 })] }, true],
@@ -184,6 +186,10 @@ test('seasons and shelter warmth', () => {
     close(G.p.hunger, 50 + hunger, 1e-9, `${what}: hunger`);
   }
   assert.equal(fireWarm(state({ time: FROST, build: { fire: true }, fuel: 1, p: START })), true);
+  // The fire's reach is strict: one pixel short of 100 warms, 100 does not.
+  for (const [dy, warm] of [[99.9, true], [100, false]]) {
+    assert.equal(fireWarm(state({ time: FROST, build: { fire: true }, fuel: 1, p: { x: 1008, y: 954 + dy } })), warm, `at ${dy}`);
+  }
 });
 
 test('shelter upkeep: fuel everywhere, tents wear in the rain here only', () => {
@@ -211,7 +217,8 @@ test('sheltering: moving leaves; a siege wears the dwelling down and puts the he
     const wolf = (dx, hp = 30) => ({ type: 'wolf', x: home.x + dx, y: home.y, hp, hit: 0, attack: 0, wander: 0 });
     const H = state({ time: NIGHT, p: AWAY, shelters: [home], insideShelter: home.id });
     H.enemies.push(wolf(50), wolf(-60), wolf(71), wolf(10, 0));
-    run(H, 1);
+    // The upkeep alone, so the wolves hold their places.
+    for (let i = 0; i < 20; i++) updateWild(H, DT);
     close(home.hp, { hut: 360, lodge: 650 }[type] - 2 * rate, 1e-9, type);
   }
   calls = recorder();
@@ -228,7 +235,8 @@ test('apparitions fade all at once when spirit rises above 45; the clock runs', 
   const G = state({ p: { ...AWAY, sanity: 44 } });
   const list = G.enemies;
   const others = list.length;
-  list.push({ type: 'shadow', x: 0, y: 0, hp: 10 }, { type: 'shadow', x: 5, y: 0, hp: 10 });
+  const far = { x: AWAY.x - 400, y: AWAY.y }; // beyond their chase, within sight
+  list.push({ type: 'shadow', ...far, hp: 10 }, { type: 'shadow', x: far.x + 5, y: far.y, hp: 10 });
   run(G, 1);
   assert.equal(G.enemies.length, others + 2);
   close(G.shadowClock, 1, 1e-9);

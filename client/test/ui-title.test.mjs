@@ -18,6 +18,10 @@ test('title card states by stored progress', () => {
       intro: '你的小岛，还在等你。', startHidden: true,
     },
     {
+      facts: { ready: true, started: false, progress: true, auto: { ...auto, time: null } },
+      cont: '继续冒险', label: '旅程已保留 · 自动存档', summary: '第 3 天 · 螺湾', time: '', startHidden: true,
+    },
+    {
       facts: { ready: true, started: false, progress: true, auto: { ...auto, rescued: true } },
       cont: '归家纪念', label: '已获救归家 · 旅程纪念已保留', intro: '故事已完结，爱会继续。', startHidden: true,
     },
@@ -38,7 +42,7 @@ test('title card states by stored progress', () => {
     assert.equal(v.cont.label, c.cont, name);
     assert.equal(v.progress.label, c.label, name);
     if (c.summary) assert.equal(v.progress.summary, c.summary);
-    if (c.time) assert.equal(v.progress.time, c.time);
+    if (c.time !== undefined) assert.equal(v.progress.time, c.time);
     if (c.intro) assert.equal(v.intro[0], c.intro);
     assert.equal(v.start.hidden, c.startHidden);
     assert.equal(v.cont.hidden, !c.facts.progress);

@@ -9,6 +9,9 @@ export const newPlayer = {
   hp: 100, hunger: 100, temp: 100,
   facing: 1, invuln: 0,
 };
+// The ways the hero's animation can face; a record holding anything else
+// faces as a new one does.
+export const HERO_DIRS = ['front', 'back', 'side'];
 export const newBag = { wood: 0, stone: 0, berry: 3, fish: 0, meal: 0, ore: 0, part: 0, fiber: 0 };
 export const coolKeys = ['gather', 'attack', 'dash', 'fish'];
 export const FARM_PLOTS = 3;

@@ -8,11 +8,11 @@ import { createValidator } from './validate.js';
 import { createStore } from './store.js';
 import { createTransfer } from './transfer.js';
 import { saveFacts } from './facts.js';
-import { savedSummary as summaryOf, savedStamp, saveTime } from './summary.js';
+import { savedSummary as summaryOf, savedStamp, savedTime, saveTime } from './summary.js';
 
 export const validSave = createValidator({ ...saveFacts, normalize: initExpedition });
 export const savedSummary = (state) => summaryOf(state, saveFacts);
-export { savedStamp, saveTime };
+export { savedStamp, savedTime, saveTime };
 
 // env:
 //   storage   getItem/setItem/removeItem (the page passes `pageStorage`)

@@ -15,8 +15,15 @@ export function saveTime(ms) {
   return `${pad2(d.getMonth() + 1)}/${pad2(d.getDate())} ${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
 }
 
+// The save time, or null when the stored value names no real date (absent,
+// not a number, or outside the range a date can hold).
+export function savedTime(state) {
+  const ms = state.savedAt;
+  return Number.isFinite(ms) && Number.isFinite(new Date(ms).getTime()) ? saveTime(ms) : null;
+}
+
 export function savedStamp(state) {
-  return Number.isFinite(state.savedAt) ? saveTime(state.savedAt) : TEXT.unsavedStamp;
+  return savedTime(state) ?? TEXT.unsavedStamp;
 }
 
 // facts: dayLength and areaNames (Map id -> name), as for validation.

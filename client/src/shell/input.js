@@ -3,7 +3,7 @@
 import { port } from '../sim/port.js';
 import { isLand, tileAt } from '../sim/terrain.js';
 import { S, clearInput } from './context.js';
-import { normKey, NO_SCROLL_KEYS, ZOOM_KEYS, typingTarget } from './keys.js';
+import { normKey, NO_SCROLL_KEYS, ZOOM_KEYS, keepsKey } from './keys.js';
 import { screenToWorld } from './view.js';
 import { changeZoom } from './viewport.js';
 import { actions, BUTTON_ATTRS, attrActions, idActions } from './actions.js';
@@ -41,7 +41,7 @@ function onKeyDown(e) {
     return;
   }
   if (!S.started) return;
-  if (typingTarget(document.activeElement) && e.key !== 'Escape') {
+  if (e.key !== 'Escape' && keepsKey(document.activeElement, e.key)) {
     actions.clearSecret?.();
     return;
   }

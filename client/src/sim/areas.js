@@ -7,7 +7,7 @@ import {
   relicPoint, prismPoint, ruinCachePoint,
 } from '../data/areas.js';
 import { animal, islandResidents, guardian } from '../data/animals.js';
-import { distance, islandReach } from './geometry.js';
+import { islandReach } from './geometry.js';
 import { rng } from './rng.js';
 
 function seaTile(x, y) {
@@ -91,13 +91,15 @@ export function makeWorld(id, seed) {
   const s = worldScatter;
   const blocked = [area.spawn, area.dock, area.exit, ...s.blocked].filter(Boolean);
   const { count, mix } = scatterMix[id];
+  const nearAny = (list, x, y, r) => {
+    for (const q of list) if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) < r * r) return true;
+    return false;
+  };
   for (let i = 0; i < s.attempts; i++) {
     const x = s.x0 + s.xSpan * random();
     const y = s.y0 + s.ySpan * random();
-    const p = { x, y };
     if (tileOf(map, x, y) < s.minTile) continue;
-    if (blocked.some((b) => distance(p, b) < s.fromBlocked)) continue;
-    if (entities.some((e) => distance(p, e) < s.fromPlaced)) continue;
+    if (nearAny(blocked, x, y, s.fromBlocked) || nearAny(entities, x, y, s.fromPlaced)) continue;
     const r = random();
     add(mix.find(([below]) => r < below)[1], x, y, count);
   }

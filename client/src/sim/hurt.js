@@ -33,6 +33,6 @@ export function fall(G) {
   G.deathDelay = defeat.delay;
   port.clearInput();
   port.heroAction('death', defeat.pose);
-  // The run's defeat record belongs here once run records exist.
+  port.recordRun('defeat');
   port.save();
 }

@@ -15,6 +15,19 @@ const defaults = {
   heroAction: quiet, // (name, seconds, thing): a one-shot pose of the hero
   animate: quiet, // (dt, movement) → the hero clock's { dir, facing }
   clearInput: quiet, // drop held keys, the stick and the walk target
+  openPlace: quiet, // (kind, target): the dialog or journey of a place in reach
+  recordRun: quiet, // (outcome): the run enters the run records
+  defeated: quiet, // the fallen hero's end dialog opens
+  openCraft: quiet, // (group): the journal on the crafting tab, filtered to a group
+  areaChanged: quiet, // (area id): the page follows the hero into another area
+  refreshCampModal: quiet, // redraw an open camp dialog after its state changed
+  // A storage message: the open storage dialog's notice line, a toast, the
+  // interface and a save (the interface adds the notice line).
+  storageChanged: (text) => {
+    port.toast(text);
+    port.updateUI();
+    port.save();
+  },
 };
 
 export const port = { ...defaults };

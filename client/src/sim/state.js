@@ -4,11 +4,13 @@ import * as X from '../expedition.js';
 import { homeExtras, HOME_EXTRAS_FIRST_ID, STARTING_SEEDS, homeResidents } from '../data/world.js';
 import {
   VITAL_MAX, newPlayer, newBag, coolKeys, FARM_PLOTS, SCHEMA, SEED_MASK,
-  durableTools, FULL_DURABILITY, runId,
+  durableTools, FULL_DURABILITY, HERO_DIRS,
 } from '../data/state.js';
 import { foodKeys, perish } from '../data/items.js';
+import { LIMITS } from '../data/limits.js';
 import { itemKeys } from './items.js';
 import { cleanEnding } from './ending.js';
+import { createRun, ensureRun } from './run.js';
 import { cleanLoot } from './loot.js';
 import { generateTerrain } from './terrain.js';
 import { scatterHome, normalizeHomeLandmarks, normalizeHomeCoast, normalizeCampGround } from './home.js';
@@ -27,11 +29,6 @@ function clamp(v, lo, hi) {
   return Math.min(hi, Math.max(lo, v));
 }
 
-// A whole non-negative number no larger than max; anything non-finite is 0.
-function wholeUpTo(v, max) {
-  return Number.isFinite(v) ? clamp(Math.floor(v), 0, max) : 0;
-}
-
 export function areaId(G) {
   return (G && G.area) || 'home';
 }
@@ -40,17 +37,12 @@ export function isHome(G) {
   return areaId(G) === 'home';
 }
 
-export function newRunId(now = Date.now()) {
-  const suffix = Math.random().toString(36).slice(2, 2 + runId.suffixDigits);
-  return `${runId.prefix}${now.toString(36)}-${suffix}`;
-}
-
 function base(seed) {
   const now = Date.now();
   const zeros = Object.fromEntries(Object.keys(newBag).map((k) => [k, 0]));
   return {
     seed,
-    journey: { id: newRunId(now), startedAt: now },
+    journey: createRun(now),
     time: 0,
     worldTime: 0,
     dayAnnounced: 1,
@@ -83,7 +75,6 @@ function base(seed) {
 // seed, which defaults to the low bits of the clock.
 export function fresh(seed = Date.now() & SEED_MASK) {
   const G = base(seed);
-  generateTerrain('home');
   G.entities = scatterHome(seed);
   return initExpedition(G);
 }
@@ -103,15 +94,6 @@ export function initDurability(G) {
   }
   G.durability = next;
   return G;
-}
-
-function ensureJourney(G) {
-  const j = G.journey;
-  if (isRecord(j) && typeof j.id === 'string' && runId.valid.test(j.id)) return;
-  G.journey = {
-    id: runId.legacyPrefix + wholeUpTo(G.seed, runId.maxLegacySeed),
-    startedAt: wholeUpTo(G.savedAt, runId.maxLegacyStart),
-  };
 }
 
 function ensureContainers(G) {
@@ -156,6 +138,8 @@ export function ensureHomeWildlife(G) {
   for (let i = 0; i < r.count; i++) {
     const id = r.idPrefix + i;
     if (home.enemies.some((c) => c && c.id === id)) continue;
+    // A home already as full of creatures as a save may hold gets no more.
+    if (home.enemies.length >= LIMITS.animals) break;
     const type = i % 2 === 0 ? r.even : r.odd;
     const x = r.x0 + r.dx * i;
     const y = r.y0 + r.dy * (i % 2);
@@ -164,7 +148,7 @@ export function ensureHomeWildlife(G) {
   return G;
 }
 
-function bindCurrentWorld(G) {
+export function bindCurrentWorld(G) {
   if (!isRecord(G.worlds[G.area])) G.worlds[G.area] = X.makeWorld(G.area, G.seed);
   const world = G.worlds[G.area];
   for (const k of ['entities', 'enemies', 'traps', 'seen']) {
@@ -179,6 +163,9 @@ function clampVital(v, fallback) {
 
 export function wildInit(G) {
   if (!isRecord(G.p)) G.p = { ...newPlayer };
+  // A facing the animation does not know is dropped, as if never stored.
+  if (!HERO_DIRS.includes(G.p.dir)) delete G.p.dir;
+  if (G.p.facing !== -1) G.p.facing = 1;
   G.p.sanity = clampVital(G.p.sanity, VITAL_MAX);
   G.p.wet = clampVital(G.p.wet, 0);
   if (!Array.isArray(G.shelters)) G.shelters = [];
@@ -222,7 +209,7 @@ export function initCellar(G) {
 // Completes a new or loaded record in place; safe on a complete one.
 export function initExpedition(G) {
   initDurability(G);
-  ensureJourney(G);
+  ensureRun(G);
   G.homecoming = cleanEnding(G.homecoming, G.journey.id);
   G.staying = G.staying === true && G.won !== true && G.rescued !== true;
   G.schema = SCHEMA;

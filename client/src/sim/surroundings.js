@@ -17,12 +17,14 @@ export function areaKind(G) {
 }
 
 const within = (a, b, r) => distance2(a, b) <= r * r;
+// The camp fire reaches strictly less than its radius.
+const inside = (a, b, r) => distance2(a, b) < r * r;
 
 const intact = (s) => s.hp > 0;
 const burning = (s) => s.hp > 0 && s.fuel > 0;
 
 export function fireWarm(G) {
-  return isHome(G) && !!G.build?.fire && G.fuel > 0 && within(G.p, camp, campFire.reach);
+  return isHome(G) && !!G.build?.fire && G.fuel > 0 && inside(G.p, camp, campFire.reach);
 }
 
 function shelterHere(G, s) {

@@ -13,6 +13,10 @@ import { areaKind, fireWarm } from './surroundings.js';
 import { heading, walk } from './walk.js';
 import { fall } from './hurt.js';
 import { updateWild } from './wild.js';
+import { interact } from './gather.js';
+import { attack, fireArrow, dash } from './combat.js';
+import { updateWildlife } from './creatures.js';
+import { spawnWildlife } from './spawns.js';
 
 const countDown = (v, dt) => Math.max(0, (v || 0) - dt);
 
@@ -93,7 +97,7 @@ export function update(G, dt, input = {}) {
     port.animate(dt, null);
     if (G.deathDelay > 0) {
       G.deathDelay -= dt;
-      // The defeat screen opens here when the delay runs out, once it exists.
+      if (G.deathDelay <= 0) port.defeated();
     }
     return;
   }
@@ -105,12 +109,17 @@ export function update(G, dt, input = {}) {
   coolDown(G, dt);
   const { dx, dy } = heading(G, input);
   walk(G, dx, dy, dt);
-  // Held actions (gather, swing, shoot, dash) repeat here once they exist.
+  const keys = input.keys || {};
+  if (keys.e || input.holdInteract) interact(G);
+  if (keys[' ']) attack(G);
+  if (keys.f) fireArrow(G);
+  if (keys.Shift && areaKind(G) !== 'sea') dash(G);
   needs(G, dt);
   burnFire(G, dt);
   regrow(G);
   explore(G);
-  // Night wolves and boars spawn here, and creatures move, once they exist.
+  spawnWildlife(G, dt);
+  updateWildlife(G, dt);
   flyArrows(G, dt);
   updateWild(G, dt);
 
@@ -139,6 +148,6 @@ export function fuelFire(G) {
   port.toast(T.fed);
   port.sound('build', { world: false, gain: campFire.feedGain });
   port.updateUI();
-  // An open camp dialog is redrawn here once the camp dialog exists.
+  port.refreshCampModal();
   return true;
 }

@@ -4,6 +4,7 @@ import {
   DAY, NIGHT_FROM, phaseNames, seasons, SEASON_DAYS, RAINY_SEASON, RAIN_EVERY,
   rainWindow, FOG_DAY, darknessCurve, newDayTexts,
 } from '../data/calendar.js';
+import { LIMITS } from '../data/limits.js';
 import { calendar } from './calendar.js';
 import { worldNow } from './clock.js';
 import { cleanLoot } from './loot.js';
@@ -71,20 +72,28 @@ export function darkness(p, inCave = false) {
   return 0;
 }
 
+// Both clocks stop at the bound a save may hold, so a run that long still
+// saves into a record that loads.
+const bounded = (t) => Math.min(LIMITS.time, t);
+
 export function advanceWorld(G, seconds) {
   const now = worldNow(G);
-  G.time = calendar.advance(G.time, seconds);
-  G.worldTime = now + seconds;
+  G.time = bounded(calendar.advance(G.time, seconds));
+  G.worldTime = bounded(now + seconds);
   cleanLoot(G);
 }
 
 // Sleeping through the night: straight to the next dawn. Night units are
 // seconds of play, so the jump lasts as many seconds as units are left; the
 // caller ages food by the returned seconds and announces the new day.
+export function untilDawn(G) {
+  return bounded(day(G) * DAY) - G.time;
+}
+
 export function jumpToDawn(G) {
-  const seconds = day(G) * DAY - G.time;
-  G.worldTime = worldNow(G) + seconds;
-  G.time = day(G) * DAY;
+  const seconds = untilDawn(G);
+  G.worldTime = bounded(worldNow(G) + seconds);
+  G.time = bounded(day(G) * DAY);
   cleanLoot(G);
   return seconds;
 }

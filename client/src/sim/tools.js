@@ -2,6 +2,8 @@
 // made, and the status line of its hotbar slot.
 import { durableTools, FULL_DURABILITY } from '../data/state.js';
 import { ironFor, toolNoteText as T } from '../data/tools.js';
+import { toolWear, toolNames, gatherTexts } from '../data/gather.js';
+import { port } from './port.js';
 
 const DURABLE = new Set(durableTools);
 
@@ -25,4 +27,17 @@ export function hotToolNote(G, key) {
   if (!G.tools?.[key]) return madeTool(G, key) ? T.broken : T.neverMade;
   const iron = ironFor[key];
   return T.percent(toolPercent(G, key)) + (iron && G.tools[iron.key] ? T.ironFirst(iron.name) : T.wearsOut);
+}
+
+// One successful use off an owned durable tool; at 0 it breaks (its
+// durability key stays, so it counts as made) and the run is saved.
+export function wearTool(G, key) {
+  if (!isDurable(key) || !G.tools?.[key]) return;
+  const left = Math.max(0, toolPercent(G, key) - toolWear[key]);
+  if (!G.durability || typeof G.durability !== 'object') G.durability = {};
+  G.durability[key] = left;
+  if (left > 0) return;
+  G.tools[key] = false;
+  port.toast(gatherTexts.broken(toolNames[key]));
+  port.save();
 }

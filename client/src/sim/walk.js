@@ -4,9 +4,10 @@ import { WORLD_W, WORLD_H } from '../data/world.js';
 import {
   speeds, HUNGRY_BELOW, MOVE_DEADZONE, ARRIVE_WITHIN, FOOTING, ROCK_BLOCK, SEA_MARGIN,
 } from '../data/survival.js';
-import { moveVector } from '../shell/keys.js';
+import { moveVector } from './heading.js';
 import { isLand } from './terrain.js';
 import { areaKind } from './surroundings.js';
+import { nearest, interact } from './gather.js';
 
 const ROCK_BLOCK2 = ROCK_BLOCK * ROCK_BLOCK;
 
@@ -26,7 +27,7 @@ export function heading(G, input) {
     const d = Math.hypot(tx, ty);
     if (d <= ARRIVE_WITHIN) {
       input.pointerMove = null;
-      // Arriving at something usable uses it, once gathering exists.
+      if (nearest(G)) interact(G);
     } else {
       dx = tx / d;
       dy = ty / d;

@@ -11,6 +11,8 @@ import { port } from './port.js';
 import { areaId } from './state.js';
 import { night, rain, season } from './time.js';
 import { damage } from './hurt.js';
+import { ageFood } from './food.js';
+import { nightRaid, raisePhantom } from './spawns.js';
 import {
   areaKind, fireWarm, litAt, safeShelter, hasRoof, shelterWarmth,
 } from './surroundings.js';
@@ -93,16 +95,16 @@ export function updateWild(G, dt) {
 
   if (covered || shelterWarmth(G)) p.temp = Math.min(VITAL_MAX, p.temp + SHELTER_WARMTH * dt);
 
-  // Food ageing belongs here once food spoils.
+  ageFood(G, dt);
 
   shelterUpkeep(G, dt, raining);
 
-  // The night raid of every third day comes here once creatures can be spawned.
+  nightRaid(G);
 
   if (sh) besiege(G, sh, dt);
 
   G.shadowClock += dt;
-  // Low spirit raises an apparition here once creatures can be spawned.
+  raisePhantom(G);
   if (p.sanity > apparitions.clearAbove) {
     const list = G.enemies;
     for (let i = list.length - 1; i >= 0; i--) if (list[i].type === 'shadow') list.splice(i, 1);

@@ -32,6 +32,7 @@ export function playLabel() {
 
 export function openModal(html) {
   actions.clearSecret?.();
+  UI.campModal = null;
   S.paused = true;
   clearInput();
   const box = byId('modal');
@@ -73,6 +74,7 @@ export function closeModal() {
   actions.clearSecret?.();
   for (const drop of dropOnClose) drop();
   hideModal();
+  UI.campModal = null;
   S.paused = false;
   clearInput();
   setPauseLabel(playLabel());

@@ -13,13 +13,10 @@ import {
   HOTBAR, LOW_DURABILITY, HOT_TEXT, HINTS, HINT_OTHER, LOCATION, HUD_TEXT, NOTICES, TIPS,
 } from './tables.js';
 
-const pad2 = (n) => String(n).padStart(2, '0');
+import { clock } from '../sim/duration.js';
 
-// mm:ss of a duration, rounded up to a whole second; minutes may run past 99.
-export function clock(seconds) {
-  const s = Math.ceil(Math.max(0, Number(seconds) || 0));
-  return `${pad2(Math.floor(s / 60))}:${pad2(s % 60)}`;
-}
+
+export { clock };
 
 // A vital shown as a whole number, raised.
 export const whole = (v) => Math.ceil(Number(v) || 0);

@@ -114,6 +114,7 @@ export function renderHotbar(G) {
 // Panels rebuild at the next refresh (the art arrived, a run started).
 export function invalidatePanels() {
   UI.hotSignature = '';
+  UI.tabSignature = '';
 }
 
 export function updateUI() {

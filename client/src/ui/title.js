@@ -8,15 +8,17 @@ import { generateTerrain } from '../shell/render.js';
 import { clearEffects } from '../shell/effects.js';
 import { fresh, readyForPlay } from '../sim/state.js';
 import { TITLE_SEED } from '../data/state.js';
+import { DEFAULT_TRANSFER } from '../data/items.js';
 import { RECOVERY_KINDS, SLOTS } from '../save/keys.js';
-import { savedSummary, savedStamp } from '../save/index.js';
+import { savedSummary, savedTime } from '../save/index.js';
 import { TITLE, RESTART_DIALOG as R, PAUSE_LABEL } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, closeModal, hideModal, focusPage, setPauseLabel, onDialogClose } from './dialog.js';
 import { titleView } from './titleview.js';
 import { UI, uiHooks } from './state.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
-import { store, transfer, showSaves, message } from './saves.js';
+import { store, transfer, message } from './savestore.js';
+import { rememberRun } from './records.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -40,9 +42,9 @@ export function refreshTitle() {
     ready: art.artReady,
     started: S.started,
     progress,
-    auto: saved && { summary: savedSummary(saved), time: savedStamp(saved), rescued: !!saved.won },
-    slots: progress ? count(SLOTS, store.readSlot) : 0,
-    backups: progress ? count(RECOVERY_KINDS, store.readRecovery) : 0,
+    auto: saved && { summary: savedSummary(saved), time: savedTime(saved), rescued: !!saved.won },
+    slots: progress ? count(SLOTS, store.slotReadable) : 0,
+    backups: progress ? count(RECOVERY_KINDS, store.recoveryReadable) : 0,
   });
   // While the art loads or after it failed, the start button keeps its own text.
   applyButton('startBtn', v.start);
@@ -73,6 +75,8 @@ function resetInterface() {
   UI.pendingDelete = null;
   S.buildMode = null;
   S.buildCursor = null;
+  UI.storageQuantity = DEFAULT_TRANSFER;
+  UI.storageNotice = '';
   actions.unlockAudio?.();
 }
 
@@ -93,7 +97,7 @@ export function startGame(load = false, state = null) {
   let G = state;
   if (!G && load) G = store.readSave();
   if (load && !G) {
-    showSaves(false);
+    uiHooks.showSaves?.(false);
     message(TITLE.autoUnreadable);
     return false;
   }
@@ -121,7 +125,7 @@ export function startGame(load = false, state = null) {
 export function resumeAdventure() {
   const saved = store.readSave();
   if (saved) return startGame(true, saved);
-  showSaves(false);
+  uiHooks.showSaves?.(false);
   return false;
 }
 
@@ -179,9 +183,11 @@ export function beginNewAdventure(backup) {
     return false;
   }
   const old = store.stateFromRaw(replaced);
-  if (old && old.time > 0) uiHooks.recordRestart?.(old);
+  if (old && old.time > 0) rememberRun('restart', old);
   UI.pendingRestart = false;
-  return startGame(false, G);
+  const started = startGame(false, G);
+  if (started) uiHooks.prologue?.();
+  return started;
 }
 
 export function confirmRestart() {
@@ -200,6 +206,7 @@ export function cancelRestart(resume) {
 }
 
 UI.cancelRestart = cancelRestart;
+uiHooks.startLoaded = (state) => startGame(true, state);
 onDialogClose(() => {
   UI.pendingRestart = false;
 });

@@ -4,7 +4,7 @@ import { TITLE } from './tables.js';
 
 // facts: ready (art loaded), started (a run is played), progress (any save
 // key holds text), auto ({ summary, time, rescued } of a valid automatic
-// save, or null), slots and backups (counts of valid ones).
+// save, its time null when unknown, or null), slots and backups (counts of valid ones).
 export function titleView({ ready, started, progress, auto, slots = 0, backups = 0 }) {
   const v = {
     start: { hidden: progress, disabled: !ready, label: ready ? TITLE.start : null },
@@ -22,7 +22,7 @@ export function titleView({ ready, started, progress, auto, slots = 0, backups =
   if (auto) {
     kind = auto.rescued ? { ...TITLE.auto, ...TITLE.rescued } : TITLE.auto;
     if (auto.rescued) v.intro = TITLE.intro.rescued;
-    Object.assign(v.progress, { label: kind.label, summary: auto.summary, time: kind.time(auto.time) });
+    Object.assign(v.progress, { label: kind.label, summary: auto.summary, time: auto.time ? kind.time(auto.time) : '' });
   } else if (slots + backups > 0) {
     kind = TITLE.kept;
     Object.assign(v.progress, { label: kind.label, summary: kind.summary(slots, backups), time: kind.time });

@@ -8,20 +8,26 @@ import { renderHooks } from '../shell/render.js';
 import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
-import { shelterTypes } from '../data/shelters.js';
+import { nearest, interact } from '../sim/gather.js';
+import { shelterTypes, shelterHeight } from '../data/shelters.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
 import { selectHot } from './hotbar.js';
 import { openModal, closeModal, dismissModal, modalOpen } from './dialog.js';
 import { showPause } from './pause.js';
 import { showMap } from './mapdialog.js';
+import { registerPlaces, openPlace } from './places.js';
+import { installStory } from './storywire.js';
+import { installJournal } from './journalWire.js';
+import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
+import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
+import { uiHooks } from './state.js';
+import { installExpedition } from './expedition.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
-import {
-  store, transfer, openSaves, showSaves, loadSlot, loadRecovery, requestDeleteSave, cancelDeleteSave,
-  confirmDeleteSave, chooseImportFile,
-} from './saves.js';
+import { store, transfer, manager, openSaves, showSaves, requestDeleteSave, chooseImportFile } from './saves.js';
+import { rememberRun, openRecordsFrom, recordScope, recordSort, recordsBack } from './records.js';
 
 function animate(dt, movement) {
   const hero = heroClock.hero;
@@ -45,27 +51,53 @@ export function installUI() {
     showPause,
     showMap,
     selectHot,
+    openBuildMenu: showBuildMenu,
+    placeBuilding: placeAt,
+    lightTorch,
+    interact: () => {
+      if (S.started && !S.paused) interact(S.G);
+    },
   });
-  installPort({ toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate });
+  installPort({
+    toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
+  });
+  registerPlaces({
+    shelter: (t) => showShelter(t.id),
+    farm: showFarm,
+    bedroll: showBedroll,
+  });
   installSound();
+  uiHooks.rememberRun = rememberRun;
+  uiHooks.showLeaderboard = openRecordsFrom;
+  installExpedition();
+  installJournal();
   renderHooks.safeShelter = () => safeShelter(S.G);
+  renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
+  renderHooks.shelterHeight = (sh) => shelterHeight[sh.type] ?? shelterHeight.other;
+  renderHooks.canPlace = placementOK;
 
   attrActions['data-close'] = () => closeModal();
+  attrActions['data-build'] = (type) => startPlacing(type);
+  attrActions['data-shelter'] = (id, btn) => shelterClick(id, btn);
+  attrActions['data-farm'] = (value) => farmClick(value);
   attrActions['data-hot'] = (value) => selectHot(Number(value));
   attrActions['data-load-auto'] = () => resumeAdventure();
-  attrActions['data-save-slot'] = (value) => {
-    if (!S.started) return;
-    store.saveSlot(Number(value));
-    showSaves(false);
-  };
-  attrActions['data-load-slot'] = (value) => loadSlot(Number(value));
-  attrActions['data-load-recovery'] = (value) => loadRecovery(value);
+  attrActions['data-save-slot'] = (value) => manager.saveSlot(Number(value));
+  attrActions['data-load-slot'] = (value) => manager.loadSlot(Number(value));
+  attrActions['data-load-recovery'] = (value) => manager.loadRecovery(value);
   attrActions['data-export-save'] = (value) => transfer.exportSave(value);
   attrActions['data-delete-save'] = (value) => requestDeleteSave(value);
+  attrActions['data-record-sort'] = (value) => recordSort(value);
+  attrActions['data-record-scope'] = (value) => recordScope(value);
 
   Object.assign(idActions, {
     modalClose: () => dismissModal(),
+    buildBtn: () => showBuildMenu(),
+    torchBtn: () => lightTorch(),
+    modalSleep: () => sleepNow(),
+    campSleep: () => sleepNow(),
+    farmBtn: () => openFarmFromCamp(),
     pauseBtn: () => showPause(),
     mapBtn: () => showMap(),
     saveExit: () => title(),
@@ -84,7 +116,12 @@ export function installUI() {
       transfer.dropImport();
       showSaves(false);
     },
-    cancelDeleteSave: () => cancelDeleteSave(),
-    confirmDeleteSave: () => confirmDeleteSave(),
+    cancelDeleteSave: () => manager.cancelDeleteSave(),
+    confirmDeleteSave: () => manager.confirmDeleteSave(),
+    pauseRecords: () => openRecordsFrom('pause'),
+    endRecords: () => openRecordsFrom('end'),
+    endingRecords: () => openRecordsFrom('ending'),
+    recordsBack: () => recordsBack(),
   });
+  installStory();
 }

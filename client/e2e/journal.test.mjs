@@ -1,0 +1,152 @@
+// The journal panel and the camp dialogs in Chromium: crafting the camp fire
+// and a tool from the crafting tab, storing and taking back through the
+// storage dialog, eating from the bag, and all of it kept over a reload.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { startServer, openBrowser, watchErrors } from './harness.mjs';
+
+const LIMIT = { timeout: 420000 };
+const REVIEW = join(process.cwd(), '..', 'build', 'review', 'journal');
+const AUTO = 'conch-cove-v1';
+// Beside the camp fire ring: near the camp, nearer the ring than the stores.
+const BY_THE_FIRE = { x: 1008, y: 926 };
+
+let server;
+
+before(async () => {
+  server = await startServer();
+  mkdirSync(REVIEW, { recursive: true });
+});
+
+after(async () => {
+  await server?.stop();
+});
+
+const ready = (page, id) => page.waitForFunction((which) => {
+  const b = document.getElementById(which);
+  return b && !b.hidden && !b.disabled;
+}, id, { timeout: 20000 });
+
+const saved = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO);
+const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
+const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
+const toastIs = (page, t) => page.waitForFunction((want) => document.getElementById('toast').textContent === want, t,
+  { timeout: 5000 });
+
+async function toTitle(page) {
+  await page.keyboard.press('p');
+  await page.click('#saveExit');
+  await ready(page, 'continueBtn');
+}
+
+async function resume(page) {
+  await page.reload();
+  await ready(page, 'continueBtn');
+  await page.click('#continueBtn');
+}
+
+test('craft, store, take back and eat through the panel; a reload keeps it all', LIMIT, async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await browser.context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(server.url);
+    await ready(page, 'startBtn');
+    await page.click('#startBtn');
+    await page.click('#prologueSkip');
+    await toTitle(page);
+    await page.evaluate(([k, at]) => {
+      const G = JSON.parse(localStorage.getItem(k));
+      Object.assign(G.p, at);
+      Object.assign(G.bag, { wood: 30, stone: 20, fiber: 10, berry: 3 });
+      localStorage.setItem(k, JSON.stringify(G));
+    }, [AUTO, BY_THE_FIRE]);
+    await resume(page);
+
+    // C opens the crafting tab without pausing the world.
+    await page.keyboard.press('c');
+    await page.waitForSelector('#journalPanel:not([hidden]) [data-recipe]');
+    assert.equal(await text(page, '#pauseBtn'), 'Ⅱ 暂停');
+    assert.equal(await page.$eval('#playStage', (s) => s.classList.contains('journal-open')), true);
+    const ranks = await page.$$eval('[data-craft-rank]', (cards) => cards.map((c) => Number(c.dataset.craftRank)));
+    assert.deepEqual(ranks, [...ranks].sort((a, b) => a - b), 'cards ordered by rank');
+    assert.equal(await page.$eval('[data-recipe]', (c) => c.dataset.recipe), 'axe');
+    const clockBefore = await text(page, '#phaseText');
+    await shot(page, 'craft-tab');
+
+    await page.click('[data-craft="fire"]');
+    await toastIs(page, '制作完成：营地篝火');
+    assert.match(await text(page, '[data-recipe="fire"]'), /✓ 已拥有/);
+    // A double click on a tool pays once: the second click meets the done card.
+    await page.dblclick('[data-craft="axe"]');
+    await page.waitForSelector('[data-craft="axe"][disabled]');
+    assert.match(await text(page, '[data-recipe="axe"]'), /耐久 100%/);
+    await page.click('[data-group="营地"]');
+    assert.deepEqual(await page.$$eval('[data-recipe]', (c) => c.map((x) => x.dataset.recipe)),
+      ['bench', 'compostSeed', 'wall', 'farm', 'fire']);
+    await page.waitForFunction((before) => document.getElementById('phaseText').textContent !== before, clockBefore,
+      { timeout: 5000 });
+
+    // The storage dialog from the camp tab: 10 wood in, then all of it back.
+    await page.click('[data-tab="camp"]');
+    await page.waitForSelector('#campStore');
+    assert.match(await text(page, '#tabContent'), /篝火 燃烧中 · 01:\d\d/);
+    await shot(page, 'camp-tab');
+    await page.click('#campStore');
+    await page.waitForSelector('.storage-panel');
+    assert.equal(await text(page, '#pauseBtn'), '▶ 继续');
+    await page.click('[data-deposit="wood"]');
+    await toastIs(page, '已存入 10 份木材。');
+    assert.equal(await text(page, '#storageStatus'), '已存入 10 份木材。');
+    assert.match(await text(page, '[data-row="wood"]'), /背包 8 · 箱内 10/);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.deposit), 'wood', 'focus kept on the row');
+    await page.click('[data-storage-quantity="all"]');
+    assert.equal(await text(page, '[data-withdraw="wood"]'), '取出 10份 ↑');
+    await shot(page, 'storage-dialog');
+    await page.click('[data-withdraw="wood"]');
+    await toastIs(page, '已取出 10 份木材。');
+    assert.match(await text(page, '[data-row="wood"]'), /背包 18 · 箱内 0/);
+    await page.click('[data-deposit="stone"]');
+    await toastIs(page, '已存入 12 份石头。');
+    await page.click('[data-close]');
+
+    // Eating a berry from the bag's item dialog.
+    await page.click('[data-tab="bag"]');
+    await page.click('[data-item="berry"]');
+    await page.waitForSelector('[data-eat="berry"]');
+    await shot(page, 'item-dialog');
+    await page.click('[data-eat="berry"]');
+    await toastIs(page, '使用浆果 · 饱腹 +12');
+    assert.equal(await text(page, '.dialog-title'), '浆果 × 2');
+    await page.click('[data-close]');
+
+    // E by the built fire opens the campfire dialog.
+    await page.keyboard.press('b');
+    await page.keyboard.press('e');
+    await page.waitForSelector('.camp-dialog');
+    assert.match(await text(page, '.camp-dialog'), /篝火燃烧中，剩余 01:\d\d。/);
+    await shot(page, 'camp-dialog');
+    await page.click('#modalFuel');
+    await toastIs(page, '添加 2 木材，燃烧时间 +75 秒');
+    assert.match(await text(page, '.camp-dialog'), /剩余 0[23]:\d\d/);
+    await page.click('[data-close]');
+
+    await toTitle(page);
+    const G = await saved(page);
+    assert.equal(G.build.fire, true);
+    assert.equal(G.tools.axe, true);
+    assert.deepEqual([G.bag.wood, G.bag.stone, G.bag.berry, G.storage.wood, G.storage.stone], [16, 0, 2, 0, 12]);
+
+    await resume(page);
+    await page.keyboard.press('b');
+    await page.waitForSelector('[data-item="berry"]');
+    assert.match(await text(page, '[data-item="berry"]'), /浆果2/);
+    assert.match(await text(page, '[data-item="wood"]'), /木材16/);
+    await shot(page, 'bag-tab');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});

@@ -1,0 +1,123 @@
+// The journal panel "冒险行囊": opening and closing it (the world keeps
+// running), its bag and camp tabs, and rebuilding the open tab only when a
+// signature of what it shows changes.
+import { camp } from '../data/world.js';
+import { JOURNAL_TABS, BAG_ALWAYS, SALVAGE_CHESTS, panelTexts as P, bagTexts as B, campTabTexts as C } from '../data/journal.js';
+import { S, clearInput } from '../shell/context.js';
+import { iconHTML, paintIcons } from '../shell/draw.js';
+import { distance } from '../sim/geometry.js';
+import { nearCamp } from '../sim/home.js';
+import { areaId } from '../sim/state.js';
+import { night } from '../sim/time.js';
+import { itemKeys, itemName } from '../sim/items.js';
+import { capacity, weight } from '../sim/stores.js';
+import { clock } from './format.js';
+import { button, esc } from './markup.js';
+import { craftTab } from './journalCraft.js';
+import { UI } from './state.js';
+
+const byId = (id) => document.getElementById(id);
+
+const fireBurning = (G) => G.fuel > 0;
+
+export function tabSignature(G) {
+  const here = nearCamp(G);
+  const d = distance(G.p, camp);
+  let fire = 0;
+  if (UI.tab === 'camp') fire = Math.ceil(Math.max(0, G.fuel || 0));
+  else if (UI.tab === 'craft') fire = fireBurning(G);
+  return JSON.stringify([areaId(G), UI.craftGroup, UI.tab, G.bag, G.storage, G.cellar, G.tools, G.durability, G.build,
+    here, Math.floor(d / 10), fire, night(G), G.stats]);
+}
+
+function bagTab(G) {
+  const keys = itemKeys.filter((k) => (G.bag[k] || 0) > 0 || BAG_ALWAYS.includes(k));
+  const items = keys.map((k) => {
+    const n = G.bag[k] || 0;
+    return `<button type="button" class="bag-item${n > 0 ? '' : ' bag-empty'}" data-item="${esc(k)}" title="${esc(B.itemTip(itemName(k)))}">`
+      + `${iconHTML(k, 28)}<span class="bag-name">${esc(itemName(k))}</span><span class="bag-count">${n}</span></button>`;
+  }).join('');
+  const quick = nearCamp(G)
+    ? button(B.quickStore, { id: 'quickStore' }, 'wide-btn') + button(B.quickCellar, { id: 'quickCellar' }, 'wide-btn')
+    : '';
+  return `<h3 class="tab-heading">${esc(B.heading)} <span class="tab-weight">${weight(G)} / ${capacity(G)}</span></h3>`
+    + `<div class="bag-grid">${items}</div>`
+    + `<p class="tab-note">${esc(B.note[0])}<br>${esc(B.note[1])}</p>${quick}`;
+}
+
+function fireLine(G) {
+  if (!G.build?.fire) return C.fireNone;
+  return fireBurning(G) ? C.fireBurning(clock(G.fuel)) : C.fireOut;
+}
+
+function campTab(G) {
+  const built = (k) => (G.build?.[k] ? C.built : C.notBuilt);
+  const where = nearCamp(G) ? C.here : C.distance(Math.round(distance(G.p, camp)));
+  const canSleep = night(G) && fireBurning(G);
+  const stats = G.stats || {};
+  const farm = G.build?.farm ? button(C.farm, { id: 'farmBtn' }, 'wide-btn') : '';
+  return `<h3 class="tab-heading">${esc(C.heading + where)}</h3>`
+    + `<p class="camp-status">${esc(C.fire + fireLine(G))}<br>${esc(C.bench + built('bench') + C.wall + built('wall'))}</p>`
+    + `<div class="camp-actions">${button(C.fuel, { id: 'campFuel', disabled: !G.build?.fire }, 'wide-btn')}`
+    + button(C.sleep, { id: 'campSleep', disabled: !canSleep }, 'wide-btn')
+    + button(C.store, { id: 'campStore' }, 'wide-btn') + button(C.cellar, { id: 'campCellar' }, 'wide-btn') + '</div>'
+    + `<p class="tab-note">${esc(C.note)}</p>${farm}${button(C.expeditions, { id: 'expeditionLog' }, 'wide-btn')}`
+    + `<h3 class="tab-heading">${esc(C.record)}</h3><ul class="camp-record">`
+    + `<li>${esc(C.gathered(stats.gathered || 0))}</li><li>${esc(C.kills(stats.kills || 0))}</li>`
+    + `<li>${esc(C.salvage(Array.isArray(G.visited) ? G.visited.length : 0, SALVAGE_CHESTS))}</li></ul>`;
+}
+
+const BUILDERS = { bag: bagTab, craft: (G) => craftTab(G, UI.craftGroup), camp: campTab };
+
+// Rebuilds the open tab when what it shows changed; hover, focus and scroll
+// survive the HUD's periodic refresh otherwise.
+export function renderTab() {
+  const G = S.G;
+  const box = byId('tabContent');
+  if (!G || !box || !S.panelOpen) return false;
+  const sig = tabSignature(G);
+  if (sig === UI.tabSignature) return false;
+  UI.tabSignature = sig;
+  box.innerHTML = BUILDERS[UI.tab](G);
+  paintIcons(box);
+  return true;
+}
+
+export function showTab(tab) {
+  if (!JOURNAL_TABS.includes(tab)) return;
+  UI.tab = tab;
+  for (const b of document.querySelectorAll('.journal-tabs [data-tab]')) {
+    const on = b.dataset.tab === tab;
+    b.classList.toggle('active', on);
+    b.setAttribute('aria-selected', String(on));
+  }
+  UI.tabSignature = '';
+  renderTab();
+}
+
+// Shows or hides the panel, optionally on another tab. Opening drops held
+// movement; the world keeps running either way.
+export function setJournal(open, nextTab) {
+  const panel = byId('journalPanel');
+  S.panelOpen = !!open && !!panel;
+  if (panel) panel.hidden = !S.panelOpen;
+  const toggle = byId('panelToggle');
+  if (toggle) {
+    toggle.setAttribute('aria-expanded', String(S.panelOpen));
+    toggle.innerHTML = `${esc(S.panelOpen ? P.open : P.closed)} <kbd>${P.key}</kbd>`;
+  }
+  byId('playStage')?.classList.toggle('journal-open', S.panelOpen);
+  if (!S.panelOpen) return;
+  clearInput();
+  if (nextTab) showTab(nextTab);
+  else {
+    UI.tabSignature = '';
+    renderTab();
+  }
+}
+
+export function setCraftGroup(group) {
+  UI.craftGroup = group;
+  UI.tabSignature = '';
+  renderTab();
+}
