@@ -31,7 +31,8 @@ async function withGame(fn) {
     await page.goto(server.url);
     await titleReady(page);
     await fn(page);
-    assert.deepEqual(errors, []);
+    // The streamed music track is cut off by reloads and scene changes.
+    assert.deepEqual(errors.filter((e) => !e.includes('net::ERR_ABORTED')), []);
   } finally {
     await browser.close();
   }
