@@ -15,6 +15,7 @@ try {
   await page.goto(server.url);
   await page.waitForFunction(() => !document.getElementById('startBtn').disabled, null, { timeout: 20000 });
   await page.click('#startBtn');
+  await page.click('#prologueSkip');
   // Give the run a lit fire and a stocked bag so every tab has content.
   await page.keyboard.press('p');
   await page.click('#saveExit');

@@ -1,6 +1,7 @@
 # Merges SOURCES (folders separated by "|", later ones winning) into STAGE so that
 # STAGE holds exactly their union: files no source has any more are removed,
-# files whose bytes did not change are left untouched.
+# files whose bytes did not change are left untouched. COPIES ("from>to" pairs
+# separated by "|") also stage a merged file under a second path.
 cmake_minimum_required(VERSION 3.20)
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 if(NOT STAGE OR NOT SOURCES)
@@ -18,6 +19,19 @@ foreach(src IN LISTS SOURCES)
     list(APPEND wanted "${rel}")
   endforeach()
 endforeach()
+if(COPIES)
+  string(REPLACE "|" ";" COPIES "${COPIES}")
+  foreach(pair IN LISTS COPIES)
+    string(REPLACE ">" ";" ends "${pair}")
+    list(GET ends 0 from)
+    list(GET ends 1 to)
+    if(NOT DEFINED origin_${from})
+      message(FATAL_ERROR "stage: nothing to copy at ${from}")
+    endif()
+    set(origin_${to} "${origin_${from}}")
+    list(APPEND wanted "${to}")
+  endforeach()
+endif()
 list(REMOVE_DUPLICATES wanted)
 
 file(MAKE_DIRECTORY "${STAGE}")

@@ -207,10 +207,12 @@ TEST(ArtSprites, SpritesUseThePaletteWithHardEdgesAndDarkOutlines) {
 TEST(ArtSprites, TerrainTilesWithoutSeams) {
   // Across the wrap-around edge, a line of neighbouring pixels must differ no
   // more than the most different such line inside the texture does.
+  std::set<std::string> checked;
   for (const auto& a : kAtlases) {
     const Json man = manifest(a.folder);
     for (auto& [key, e] : man.items()) {
       if (!isTerrain(key)) continue;
+      checked.insert(key);
       const art::Image t = art::readPng(kGen / a.folder / e["file"].get<std::string>());
       ASSERT_EQ(t.w, 128);
       Pixel p{t};
@@ -232,6 +234,10 @@ TEST(ArtSprites, TerrainTilesWithoutSeams) {
       }
     }
   }
+  // Every ground the game lays, the cave's and the tide pools' included.
+  EXPECT_EQ(checked, (std::set<std::string>{"terrain-grass", "terrain-sand", "terrain-rock", "terrain-water",
+                                            "terrain-cavefloor", "terrain-cavewall", "terrain-tide",
+                                            "terrain-paving"}));
 }
 
 namespace {

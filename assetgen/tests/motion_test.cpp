@@ -162,6 +162,53 @@ TEST(MotionFrames, StandOnTheFootPointAndMove) {
   EXPECT_GT(box("side-run-2").x + box("side-run-2").w, box("side-walk-2").x + box("side-walk-2").w);
 }
 
+namespace {
+
+// Rows holding any pixel of the given colours, as [first, last]; {64, -1} when none.
+std::pair<int, int> rowsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
+  int first = 64, last = -1;
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x)
+      for (art::Ix k : colours)
+        if (c.get(x, y) == k) {
+          first = std::min(first, y);
+          last = std::max(last, y);
+        }
+  return {first, last};
+}
+
+}  // namespace
+
+// The key poses of the actions must read at game scale: each one far from
+// standing, in the way that names the action.
+TEST(MotionFrames, KeyPosesAreUnmistakable) {
+  using art::motion::frame;
+  namespace pal = art::pal;
+  for (const char* dir : {"front", "back", "side"}) {
+    SCOPED_TRACE(dir);
+    const art::Canvas idle = frame(dir, "idle", 0);
+    const art::Box stand = art::visibleBox(idle);
+    // Picking up bends right down: the top of the figure drops by a quarter of his height or more.
+    const art::Box low = art::visibleBox(frame(dir, "pickup", 1));
+    EXPECT_GE(low.y - stand.y, stand.h / 4);
+    // Mining lifts the pick well above the head before the blow.
+    EXPECT_LE(art::visibleBox(frame(dir, "mine", 2)).y, stand.y - 8);
+  }
+  // Seen from the front and the side, the hands of the pickup reach the
+  // ground, where a standing hero's never are.
+  for (const char* dir : {"front", "side"}) {
+    SCOPED_TRACE(dir);
+    const std::initializer_list<art::Ix> skin = {pal::skin0, pal::skin1, pal::skin2};
+    EXPECT_LT(rowsOf(frame(dir, "idle", 0), skin).second, 50);
+    EXPECT_GE(rowsOf(frame(dir, "pickup", 1), skin).second, 56);
+    // The mining blow drives the pick's iron down to the ground.
+    EXPECT_GE(rowsOf(frame(dir, "mine", 4), {pal::iron0, pal::iron1, pal::iron2}).second, 54);
+    // The punch throws the fist out past the body's outline.
+    const art::Box stand = art::visibleBox(frame(dir, "idle", 0)), hit = art::visibleBox(frame(dir, "punch", 2));
+    EXPECT_GE(hit.x + hit.w, stand.x + stand.w + 8);
+  }
+}
+
 TEST(MotionAtlas, TwoRunsWriteIdenticalFiles) {
   fs::path again = fs::temp_directory_path() / ("conch-motion-" + std::to_string(::getpid()));
   fs::remove_all(again);

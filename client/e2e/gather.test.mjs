@@ -1,50 +1,25 @@
 // Gathering in Chromium: the hero stands by a tree, E chops it, the wood is
 // carried and still there after a reload.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import {
+  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+} from './harness.mjs';
 
 const LIMIT = { timeout: 90000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'gather');
-const AUTO = 'conch-cove-v1';
-
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
-
-const ready = (page, id) => page.waitForFunction((which) => {
-  const b = document.getElementById(which);
-  return b && !b.hidden && !b.disabled;
-}, id, { timeout: 20000 });
-
-const bagOf = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)).bag, AUTO);
-
-// Pausing saves the run; back on the title nothing more is written.
-async function toTitle(page) {
-  await page.keyboard.press('p');
-  await page.click('#saveExit');
-  await ready(page, 'continueBtn');
-}
+const game = serveGame('gather');
 
 test('E at a tree gives wood that survives a reload', LIMIT, async () => {
   const browser = await openBrowser();
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(server.url);
-    await ready(page, 'startBtn');
+    await page.goto(game.url);
+    await buttonReady(page, 'startBtn');
     await page.click('#startBtn');
     await page.click('#prologueSkip');
-    await toTitle(page);
+    await pauseToTitle(page);
 
     // Stand the hero just west of the tree nearest the camp.
     const tree = await page.evaluate((k) => {
@@ -56,31 +31,27 @@ test('E at a tree gives wood that survives a reload', LIMIT, async () => {
       G.p.y = trees[0].y + 2;
       localStorage.setItem(k, JSON.stringify(G));
       return trees[0];
-    }, AUTO);
-    await page.reload();
-    await ready(page, 'continueBtn');
-    await page.click('#continueBtn');
+    }, AUTO_SAVE);
+    await reloadAndContinue(page);
     await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集木材'));
 
     await page.keyboard.down('e');
     await page.waitForTimeout(1500);
     await page.keyboard.up('e');
-    await page.screenshot({ path: join(REVIEW, 'chop.png') });
-    await toTitle(page);
-    const wood = (await bagOf(page)).wood;
+    await page.screenshot({ path: join(game.review, 'chop.png') });
+    await pauseToTitle(page);
+    const wood = (await storedSave(page)).bag.wood;
     assert.ok(wood >= 1, `wood after chopping: ${wood}`);
     const after = await page.evaluate(([k, id]) => {
       const G = JSON.parse(localStorage.getItem(k));
       const list = G.entities?.length ? G.entities : G.worlds.home.entities;
       return list.find((e) => e.id === id).amount;
-    }, [AUTO, tree.id]);
+    }, [AUTO_SAVE, tree.id]);
     assert.equal(after, tree.amount - wood, 'the tree lost what the bag gained');
 
-    await page.reload();
-    await ready(page, 'continueBtn');
-    await page.click('#continueBtn');
-    await toTitle(page);
-    assert.equal((await bagOf(page)).wood, wood);
+    await reloadAndContinue(page);
+    await pauseToTitle(page);
+    assert.equal((await storedSave(page)).bag.wood, wood);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

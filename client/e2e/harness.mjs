@@ -1,7 +1,8 @@
 // Browser-test harness: starts the launcher on a free port without opening a
 // browser, reads the address it prints, and drives headless Chromium.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, rmSync, existsSync } from 'node:fs';
+import { before, after } from 'node:test';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -82,7 +83,12 @@ export function watchErrors(page) {
     if (m.type() === 'error') errors.push(`console: ${m.text()}`);
   });
   page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
-  page.on('requestfailed', (r) => errors.push(`request: ${r.url()} ${r.failure()?.errorText}`));
+  // A reload or a closing page cancels streams in flight (the music): that
+  // is not a failure of the game.
+  page.on('requestfailed', (r) => {
+    const why = r.failure()?.errorText;
+    if (why !== 'net::ERR_ABORTED') errors.push(`request: ${r.url()} ${why}`);
+  });
   page.on('response', (r) => {
     if (r.status() >= 400) errors.push(`http ${r.status()}: ${r.url()}`);
   });
@@ -90,3 +96,44 @@ export function watchErrors(page) {
 }
 
 export const REVIEW_DIR = join(root, 'build', 'review', 'shell');
+
+// ---- play through the title card --------------------------------------------
+
+export const AUTO_SAVE = 'conch-cove-v1';
+
+// One launcher for a test file, and the review folder its screenshots go to.
+export function serveGame(reviewName) {
+  const game = { url: '', review: join(root, 'build', 'review', reviewName) };
+  let server;
+  before(async () => {
+    server = await startServer();
+    game.url = server.url;
+    mkdirSync(game.review, { recursive: true });
+  });
+  after(async () => {
+    await server?.stop();
+  });
+  return game;
+}
+
+// Resolves once the button with the id is shown and enabled.
+export const buttonReady = (page, id) => page.waitForFunction((which) => {
+  const b = document.getElementById(which);
+  return b && !b.hidden && !b.disabled;
+}, id, { timeout: 20000 });
+
+export const storedSave = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO_SAVE);
+
+// Pausing saves the run; back on the title card nothing more is written.
+export async function pauseToTitle(page) {
+  await page.keyboard.press('p');
+  await page.click('#saveExit');
+  await buttonReady(page, 'continueBtn');
+}
+
+// Reloads to the title card and continues the stored run.
+export async function reloadAndContinue(page) {
+  await page.reload();
+  await buttonReady(page, 'continueBtn');
+  await page.click('#continueBtn');
+}

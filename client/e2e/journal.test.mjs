@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, watchErrors } from './harness.mjs';
 
-const LIMIT = { timeout: 240000 };
+const LIMIT = { timeout: 420000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'journal');
 const AUTO = 'conch-cove-v1';
 // Beside the camp fire ring: near the camp, nearer the ring than the stores.

@@ -187,3 +187,54 @@ test('a phone-sized window gets a sized view and the narrow zoom', LIMIT, async 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('pages that name no icon find the game icon at /favicon.ico and log no error', LIMIT, async () => {
+  const page = await freshPage();
+  const errors = watchErrors(page);
+  const icon = await page.goto(`${server.url}favicon.ico`);
+  assert.equal(icon.status(), 200);
+  assert.equal(icon.headers()['content-type'], 'image/vnd.microsoft.icon');
+  const named = await page.request.get(`${server.url}assets/favicon.ico`);
+  assert.ok((await icon.body()).equals(await named.body()), 'the same icon as the game page names');
+  for (const path of ['__conch_cove_health__', 'audio-credits.html']) {
+    await page.goto(server.url + path);
+    await page.waitForLoadState('networkidle');
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('world labels are drawn on a layer at the screen resolution above the scene', LIMIT, async () => {
+  const page = await freshPage();
+  const errors = watchErrors(page);
+  await page.goto(server.url);
+  await startReady(page);
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
+  await page.waitForTimeout(600);
+  const layer = await page.evaluate(() => {
+    const text = document.getElementById('gameText');
+    const scene = document.getElementById('game');
+    const box = text.getBoundingClientRect();
+    const d = text.getContext('2d').getImageData(0, 0, text.width, text.height).data;
+    let inked = 0;
+    for (let i = 3; i < d.length; i += 4) if (d[i] > 0) inked++;
+    return {
+      buffer: [text.width, text.height],
+      box: [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)],
+      sceneBox: JSON.stringify(scene.getBoundingClientRect()) === JSON.stringify(box),
+      sceneBuffer: scene.width,
+      inked,
+      clickThrough: getComputedStyle(text).pointerEvents,
+    };
+  });
+  assert.deepEqual(layer.buffer, layer.box, 'one buffer pixel per device pixel');
+  assert.ok(layer.sceneBuffer < layer.buffer[0], 'finer than the scene');
+  assert.equal(layer.sceneBox, true, 'exactly over the scene');
+  assert.equal(layer.clickThrough, 'none');
+  // The camp's names are on it: some, but far from all, of it is inked.
+  assert.ok(layer.inked > 500 && layer.inked < layer.buffer[0] * layer.buffer[1] * 0.05, `inked ${layer.inked}`);
+  await page.screenshot({ path: join(REVIEW_DIR, 'world-labels.png') });
+  assert.deepEqual(errors, []);
+  await page.close();
+});

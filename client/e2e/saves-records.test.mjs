@@ -38,9 +38,6 @@ async function openGame() {
   return { page, errors };
 }
 
-// A reload cuts short whatever the page was still fetching.
-const unexpected = (errors) => errors.filter((e) => !e.includes('net::ERR_ABORTED'));
-
 const titleReady = (page) => page.waitForFunction(() => {
   const start = document.getElementById('startBtn');
   const cont = document.getElementById('continueBtn');
@@ -51,6 +48,14 @@ const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
 const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
 const stored = async (page, key = AUTO) => JSON.parse(await raw(page, key));
 const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
+
+const modalShown = (page) => page.$eval('#modalOverlay', (o) => !o.hidden);
+
+// A first adventure, its prologue skipped.
+async function startRun(page) {
+  await page.click('#startBtn');
+  if (await modalShown(page)) await page.keyboard.press('Escape');
+}
 
 async function hold(page, key, ms) {
   await page.keyboard.down(key);
@@ -90,7 +95,7 @@ test('save into slot 2, play on, load slot 2 and find the replaced progress in t
   assert.deepEqual(rows, ['自动存档', '手动槽位 1', '手动槽位 2', '手动槽位 3', '读取前备份']);
   assert.equal(await page.$eval('[data-load-recovery="load"]', (b) => b.disabled), false);
   await shot(page, 'save-manager-backup');
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 
@@ -132,28 +137,32 @@ test('an unreadable slot exports as raw text and is deleted only after confirmin
   assert.equal(await text(page, '#saveFileStatus'), '已删除「手动槽位 3」。其他存档保持不变。');
   assert.equal(await raw(page, `${AUTO}-manual-3`), null);
   assert.equal(await page.$eval('[data-delete-save="manual-3"]', (b) => b.disabled), true);
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 
 // The stored run changed on the title card (where nothing saves over it),
 // the page reloaded and the run continued, so the next new adventure
 // replaces exactly this progress.
-async function playRun(page, { time, gathered, kills }) {
-  await page.click('#pauseBtn');
-  await page.click('#saveExit');
-  await page.evaluate(([k, p]) => {
+async function rewriteRun(page, top, stats = {}) {
+  await page.evaluate(([k, t, s]) => {
     const G = JSON.parse(localStorage.getItem(k));
-    G.time = p.time;
-    G.worldTime = p.time;
-    Object.assign(G.stats, { gathered: p.gathered, kills: p.kills });
+    Object.assign(G, t);
+    Object.assign(G.stats, s);
     localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO, { time, gathered, kills }]);
+  }, [AUTO, top, stats]);
   await page.reload();
   await titleReady(page);
   await page.click('#continueBtn');
 }
 
+async function playRun(page, { time, gathered, kills }) {
+  await page.click('#pauseBtn');
+  await page.click('#saveExit');
+  await rewriteRun(page, { time, worldTime: time }, { gathered, kills });
+}
+
+// A new adventure, its prologue skipped.
 async function newAdventure(page) {
   await page.click('#restartBtn');
   await page.click('#confirmRestart');
@@ -193,6 +202,32 @@ test('the leaderboard after two runs, three ways, and its online tab', LIMIT, as
 
   await page.click('#recordsBack');
   assert.equal(await text(page, '.dialog-title'), '在这里歇一会儿。');
-  assert.deepEqual(unexpected(errors), []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the leaderboard goes back to the defeat dialog and to the journey receipt', LIMIT, async () => {
+  const { page, errors } = await openGame();
+  await startRun(page);
+  const outcome = () => page.$eval('.records-table tbody tr td:nth-child(5)', (td) => td.textContent);
+
+  await playRun(page, { time: 700, gathered: 3, kills: 1 });
+  await page.click('#pauseBtn');
+  await page.click('#saveExit');
+  await rewriteRun(page, { dead: true });
+  await page.click('#endRecords');
+  assert.equal(await outcome(), '冒险受挫', 'the fall was recorded when the defeat dialog opened');
+  await page.click('#recordsBack');
+  assert.ok(await page.$('#recoverBtn'), 'back at the defeat dialog');
+
+  await page.click('#titleAfterEnd');
+  await rewriteRun(page, { dead: false, won: true });
+  await page.click('#endingReceipt');
+  await page.click('#endingRecords');
+  assert.equal(await outcome(), '获救归航');
+  assert.equal((await stored(page, RECORDS)).records.length, 1, 'one run, one record');
+  await page.click('#recordsBack');
+  assert.ok(await page.$('#endingRecords'), 'back at the journey receipt');
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,52 +1,28 @@
 // Shelters in Chromium: a tent chosen in the blueprint dialog and placed with
 // the mouse, a rest inside it, and the tent still standing after a reload.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import {
+  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+} from './harness.mjs';
 import { initExpedition, readyForPlay } from '../src/sim/state.js';
 import { canPlace } from '../src/sim/shelters.js';
 
 const LIMIT = { timeout: 120000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'shelters');
-const AUTO = 'conch-cove-v1';
 const HERO = { x: 1150, y: 1060 };
-
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
-
-const ready = (page, id) => page.waitForFunction((which) => {
-  const b = document.getElementById(which);
-  return b && !b.hidden && !b.disabled;
-}, id, { timeout: 20000 });
-
-const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO);
-
-async function toTitle(page) {
-  await page.keyboard.press('p');
-  await page.click('#saveExit');
-  await ready(page, 'continueBtn');
-}
+const game = serveGame('shelters');
 
 test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, async () => {
   const browser = await openBrowser();
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(server.url);
-    await ready(page, 'startBtn');
+    await page.goto(game.url);
+    await buttonReady(page, 'startBtn');
     await page.click('#startBtn');
     await page.click('#prologueSkip');
-    await toTitle(page);
+    await pauseToTitle(page);
     await page.evaluate(([k, hero]) => {
       const G = JSON.parse(localStorage.getItem(k));
       Object.assign(G.bag, { wood: 20, fiber: 10 });
@@ -56,20 +32,18 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
       if (G.entities?.length) G.entities = clear(G.entities);
       if (G.worlds?.home?.entities) G.worlds.home.entities = clear(G.worlds.home.entities);
       localStorage.setItem(k, JSON.stringify(G));
-    }, [AUTO, HERO]);
-    await page.reload();
-    await ready(page, 'continueBtn');
-    await page.click('#continueBtn');
+    }, [AUTO_SAVE, HERO]);
+    await reloadAndContinue(page);
 
     await page.click('#buildBtn');
     await page.waitForSelector('[data-build="tent"]');
-    await page.screenshot({ path: join(REVIEW, 'blueprints.png') });
+    await page.screenshot({ path: join(game.review, 'blueprints.png') });
     await page.click('[data-build="tent"]');
     await page.waitForFunction(() => !document.getElementById('buildStatus').hidden);
 
     // Placeable points within reach of the interaction key, found with the
     // game's own rule on the stored island, nearest first.
-    const G = readyForPlay(initExpedition(await stored(page)));
+    const G = readyForPlay(initExpedition(await storedSave(page)));
     const spots = [];
     for (let dy = -40; dy <= 40; dy += 10) {
       for (let dx = -40; dx <= 40; dx += 10) {
@@ -96,22 +70,20 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
 
     await page.keyboard.press('e');
     await page.waitForSelector('[data-action="rest"]');
-    await page.screenshot({ path: join(REVIEW, 'tent-dialog.png') });
+    await page.screenshot({ path: join(game.review, 'tent-dialog.png') });
     await page.click('[data-action="rest"]');
     await page.waitForSelector('[data-action="rest"]');
     await page.keyboard.press('Escape');
-    await toTitle(page);
-    const after = await stored(page);
+    await pauseToTitle(page);
+    const after = await storedSave(page);
     assert.equal(after.shelters.length, 1);
     assert.equal(after.shelters[0].type, 'tent');
     assert.deepEqual([after.bag.wood, after.bag.fiber], [8, 2]);
     assert.ok(after.p.hunger <= 68.01, `rest cost 12 hunger: ${after.p.hunger}`);
 
-    await page.reload();
-    await ready(page, 'continueBtn');
-    await page.click('#continueBtn');
-    await toTitle(page);
-    assert.equal((await stored(page)).shelters[0].id, after.shelters[0].id);
+    await reloadAndContinue(page);
+    await pauseToTitle(page);
+    assert.equal((await storedSave(page)).shelters[0].id, after.shelters[0].id);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

@@ -191,7 +191,14 @@ export function create(given) {
     try {
       if (musicState === 'blocked') musicState = 'idle';
       const fresh = !ctx;
-      if (fresh && !buildGraph()) return false;
+      if (fresh && !buildGraph()) {
+        // No audio in this browser: say so rather than claim sound is on.
+        if (musicState !== 'unavailable') {
+          musicState = 'unavailable';
+          notify();
+        }
+        return false;
+      }
       if (ctx.state !== 'running') {
         try {
           const resumed = ctx.resume();

@@ -11,6 +11,7 @@ import { actions } from './shell/actions.js';
 import { loadArt, lockTitle, refreshTitle } from './shell/boot.js';
 import { resetHero } from './shell/hero.js';
 import { attachScene, generateTerrain } from './shell/render.js';
+import { attachTextLayer } from './shell/textlayer.js';
 import { attachViewport, resize } from './shell/viewport.js';
 import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
@@ -38,6 +39,7 @@ function boot() {
   S.G = actions.readSave?.() || fresh(DEMO_SEED);
   installPort({ burst, float });
   attachScene(canvas);
+  attachTextLayer(document.getElementById('gameText'));
   attachViewport(canvas);
   watchArrangement(document.getElementById('playStage'));
   wireInput(canvas);

@@ -190,7 +190,8 @@ test('without audio support or files the game plays on silently', async () => {
   silent.update(0.016, PLAYING);
   silent.effect('chop');
   silent.retry();
-  assert.deepEqual(silent.status(), { music: 'idle', failed: 0, active: true, unlocked: false, context: 'locked' });
+  assert.deepEqual(silent.status(), { music: 'unavailable', failed: 0, active: true, unlocked: false, context: 'locked' });
+  assert.equal(statusText(silent.status(), silent.settings), STATUS_TEXT.unavailable);
   assert.equal(create({ env: {}, document: null, storage: null }).unlock(), false);
   assert.equal(create(null).status().context, 'locked');
   // A graph that breaks while being built marks the music unavailable.

@@ -2,6 +2,7 @@ import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { steer, updateWildlife, killEnemy, spawnEnemy, animalRow, layTrap } from '../src/sim/creatures.js';
 import { isLand } from '../src/sim/terrain.js';
+import { craft } from '../src/sim/craft.js';
 import { animal } from '../src/data/animals.js';
 import { state, recorder, resetPort, close, DT, NIGHT } from './tick-fixture.mjs';
 
@@ -78,11 +79,11 @@ test('speeds from the rule table: a fleeing rabbit 92, a deer 72, a chasing wolf
   }
   // The fence's east side runs down x = 1198; a wolf on it chasing east.
   const hero = { x: 1198 + 150, y: 950 };
-  for (const [wall, pace] of [[false, 1], [true, 0.35]]) {
-    const c = beast('wolf', { x: 1198 - 5, y: 950 });
+  for (const [wall, pace, x] of [[false, 1, 1198 - 5], [true, 0.35, 1198 - 5], [true, 0.35, 1198 + 12], [true, 1, 1198 - 40]]) {
+    const c = beast('wolf', { x, y: 950 });
     const G = field({ p: hero, build: { wall } }, c);
     frames(G, 0.2);
-    close(c.x - (1198 - 5), 49 * pace * 0.2, 1e-6, `fence built: ${wall}`);
+    close(c.x - x, 49 * pace * 0.2, 1e-6, `fence built: ${wall}, at ${x}`);
   }
 });
 
@@ -186,6 +187,15 @@ test('traps: 48 a strike while within 20, two strikes, then gone', () => {
   assert.equal(layTrap(G), false, 'a world never grows past what a save may hold');
   assert.equal(G.traps.length, 499);
   assert.equal(calls.toasts().length, 1);
+  // Crafting one more is refused before anything is paid.
+  Object.assign(G.build, { fire: true, bench: true });
+  Object.assign(G.bag, { wood: 4, stone: 2, fiber: 2 });
+  assert.equal(craft(G, 'trap'), false);
+  assert.deepEqual([G.bag.wood, G.bag.stone, G.bag.fiber, G.traps.length], [4, 2, 2, 499]);
+  assert.equal(calls.toasts().at(-1), '这里的陷阱已经够多了，先让野兽踩掉一些');
+  G.traps.pop();
+  assert.equal(craft(G, 'trap'), true);
+  assert.deepEqual(G.traps.at(-1), { x: HERO.x, y: HERO.y, hits: 2 });
 });
 
 test('death: loot once, counts, the guardian flag; residents return at home after 180 s, strays go', () => {

@@ -3,8 +3,9 @@ import assert from 'node:assert/strict';
 import { hash } from '../src/sim/geometry.js';
 import {
   homeTile, homeTerrain, campFenceSegments, atCampFence, campBuildSpace, campWildOverlap,
-  homeShoreAccess, fishingSpots, homeFishPosition, normalizeHomeCoast, nearCamp, nearFarm,
+  homeShoreAccess, fishingSpots, homeFishPosition, normalizeHomeCoast, nearCamp, nearFarm, normalizeCampGround,
 } from '../src/sim/home.js';
+import { rng } from '../src/sim/rng.js';
 import { generateTerrain, tileAt, isLand } from '../src/sim/terrain.js';
 import * as W from '../src/data/world.js';
 
@@ -129,4 +130,49 @@ test('near the camp and the garden only on the home island', () => {
   G.area = 'pine';
   assert.ok(!nearFarm(G) && !nearCamp(G));
   assert.ok(!nearFarm({ area: 'home', p: { x: 1117, y: 986 }, build: {} }));
+});
+
+// The clearing rule stated plainly: each node on the camp ground, in list
+// order, moves to the nearest grid point around the camp (ties: smaller y,
+// then x) that keeps off the grown camp ground, sand, water, the beacon and
+// the landmarks, with no other entity within 28 and no home shelter within 65.
+function clearPlainly(list, shelters) {
+  const c = W.campClearing;
+  const d2 = (a, b) => (a.x - b.x) ** 2 + (a.y - b.y) ** 2;
+  for (const node of list) {
+    if (!campWildOverlap(node)) continue;
+    const spots = [];
+    for (let y = W.camp.y - c.reach; y <= W.camp.y + c.reach; y += c.step) {
+      for (let x = W.camp.x - c.reach; x <= W.camp.x + c.reach; x += c.step) {
+        const q = { x, y };
+        if (campWildOverlap({ type: node.type, x, y }) || homeTile(x, y) <= W.SAND) continue;
+        if (d2(q, W.beacon) < c.fromBeacon ** 2 || W.landmarks.some((l) => d2(q, l) < c.fromLandmark ** 2)) continue;
+        spots.push(q);
+      }
+    }
+    spots.sort((a, b) => d2(a, node) - d2(b, node) || a.y - b.y || a.x - b.x);
+    const spot = spots.find((q) => !list.some((o) => o !== node && d2(q, o) < c.fromEntity ** 2)
+      && !shelters.some((s) => d2(q, s) < c.fromShelter ** 2));
+    if (spot) Object.assign(node, spot);
+  }
+}
+
+test('clearing a crowded camp ground moves every node where the plain rule puts it', () => {
+  const r = rng(9);
+  const types = ['tree', 'rock', 'bush', 'fiber', 'herb'];
+  const list = [];
+  // Most on one point, until the free spots run out; some scattered about the camp.
+  for (let i = 0; i < 700; i++) {
+    const x = i % 3 ? W.camp.x + 40 : W.camp.x - 300 + r() * 600;
+    const y = i % 3 ? W.camp.y + 40 : W.camp.y - 250 + r() * 500;
+    list.push({ id: i, type: types[i % types.length], x, y, amount: 1, max: 1, ready: 0 });
+  }
+  const shelters = [{ area: 'home', x: W.camp.x + 250, y: W.camp.y }, { area: 'pine', x: W.camp.x - 250, y: W.camp.y }];
+  const expected = structuredClone(list);
+  clearPlainly(expected, shelters.filter((s) => s.area === 'home'));
+  const G = { worlds: { home: { entities: list } }, shelters };
+  normalizeCampGround(G);
+  assert.deepEqual(list, expected);
+  assert.ok(list.some((e) => campWildOverlap(e)), 'some were left for want of room');
+  assert.ok(list.filter((e) => !campWildOverlap(e)).length > 300, 'most found room');
 });

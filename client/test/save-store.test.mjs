@@ -172,3 +172,22 @@ test('writes that replace progress fail when storage does not give back what was
   assert.equal(ok.store.persistState(freshState()), true);
   assert.equal(ok.store.readSave().savedAt, NOW);
 });
+
+test('readable slots and backups are checked once per stored text, and again when it changes', () => {
+  let checks = 0;
+  const counting = (v) => {
+    checks++;
+    return validSave(v);
+  };
+  const storage = memoryStorage({ [slotKey(1)]: freshText(), [slotKey(2)]: UNREADABLE });
+  const store = createStore({ storage, validSave: counting, session: session(), world });
+  store.storeRecovery(freshText(), 'restart');
+  const look = () => [store.slotReadable(1), store.slotReadable(2), store.slotReadable(3), store.recoveryReadable('restart'), store.recoveryReadable('load')];
+  assert.deepEqual(look(), [true, false, false, true, false]);
+  const first = checks;
+  assert.deepEqual(look(), [true, false, false, true, false]);
+  assert.equal(checks, first, 'a second look reads nothing again');
+  storage.setItem(slotKey(1), UNREADABLE);
+  storage.setItem(slotKey(3), stateText((s) => { s.time = 500; }));
+  assert.deepEqual(look(), [false, false, true, true, false]);
+});

@@ -64,6 +64,38 @@ test('export of unreadable text hands it over unchanged as a raw text file', () 
   assert.equal(storage.getItem(SAVE), 'auto junk', 'exporting leaves the text stored');
 });
 
+// An array nested 20,000 deep: JSON reads it, but writing it out again
+// overflows the call stack.
+function deepText(state = freshState()) {
+  const text = JSON.stringify({ ...state, tip: 0 });
+  return text.replace('"tip":0', `"tip":${'['.repeat(20_000)}${']'.repeat(20_000)}`);
+}
+
+test('a deeply nested value is refused on reading, and its stored text exports raw', () => {
+  const deep = deepText();
+  assert.equal(validSave(JSON.parse(deep)), null);
+  const { store, transfer, rec } = setup({ storage: memoryStorage({ [SAVE]: deep }) });
+  assert.equal(store.readSave(), null);
+  assert.equal(transfer.exportSave(), true);
+  const [[f]] = rec.of('download');
+  assert.equal(f.text, deep, 'the stored text is handed over unchanged');
+  assert.deepEqual(rec.of('message'), [[TEXT.exportedRaw, 'saveFileStatus']]);
+  // The deepest part of a real record stays readable.
+  const loot = freshState();
+  loot.worlds.home.entities[0].loot = { wood: 2 };
+  assert.ok(validSave(loot));
+});
+
+test('an export that cannot be written out reports the failure instead of throwing', () => {
+  const { transfer, rec, sess } = setup({ live: freshState() });
+  let deep = [];
+  for (let i = 0; i < 20_000; i++) deep = [deep];
+  sess.state.tip = deep;
+  assert.equal(transfer.exportSave(), false);
+  assert.deepEqual(rec.of('download'), []);
+  assert.deepEqual(rec.of('message'), [[TEXT.exportFailed, 'saveFileStatus']]);
+});
+
 test('export with nothing stored, or an unknown source, says so and downloads nothing', () => {
   for (const source of ['current', 'auto', 'manual-1', 'manual-4', 'restart', 'elsewhere']) {
     const { transfer, rec } = setup();

@@ -165,39 +165,77 @@ void writeIco(const std::filesystem::path& p, const std::vector<Image>& images) 
   writeBytes(p, out);
 }
 
-// The food cellar: a turf-roofed mound with a stone-framed double door.
+// The food cellar: a low turf mound dug into the ground, its door standing
+// open on shelves of jars, produce hung from the lintel, crates of apples
+// and cabbages and clay crocks stacked outside.
 Canvas foodCellar() {
   Canvas c(68, 46);
-  c.fillEllipse(34, 34, 33, 33, pal::leaf2);
-  c.fillRect(0, 45, 68, 1, pal::clear);
+  c.fillEllipse(34, 46, 32, 38, pal::leaf2);
   for (int y = 0; y < 46; ++y)
     for (int x = 0; x < 68; ++x) {
       if (c.get(x, y) != pal::leaf2) continue;
-      double nx = (x - 34) / 33.0, ny = (y - 34) / 33.0;
+      double nx = (x - 34) / 32.0, ny = (y - 46) / 38.0;
       double v = -nx * 0.6 - ny * 0.7;
-      if (v > 0.55 && bayer(x, y) < 10) c.px(x, y, pal::leaf3);
-      else if (v < 0.0 && bayer(x, y) < 8) c.px(x, y, pal::leaf1);
+      if (v > 0.62 && bayer(x, y) < 10) c.px(x, y, pal::leaf3);
+      else if (v < 0.25 && bayer(x, y) < 8) c.px(x, y, pal::leaf1);
       if ((x * 7 + y * 13) % 29 == 0) c.px(x, y, pal::leaf4);
     }
-  c.fillRect(1, 40, 66, 5, pal::clear);
-  c.fillEllipse(34, 42, 33, 3, pal::wood1);  // earth bank
+  c.fillRect(1, 41, 66, 5, pal::clear);
+  c.fillEllipse(34, 42, 33, 3, pal::wood1);  // the dug earth in front
   c.hline(2, 65, 41, pal::wood2);
-  // Stone frame, double door, iron rings.
-  c.shadeRect(19, 16, 30, 29, ramps::stone);
-  for (int y = 20; y < 44; y += 6) { c.hline(20, 22, y, pal::stone1); c.hline(46, 48, y, pal::stone1); }
-  c.fillRect(23, 20, 22, 25, pal::wood2);
-  for (int x = 23; x < 45; x += 4) c.vline(x, 20, 44, pal::wood1);
-  c.hline(23, 44, 20, pal::wood3);
-  c.vline(34, 20, 44, pal::wood0);
-  c.fillRect(23, 27, 22, 2, pal::iron0);
-  c.fillRect(23, 38, 22, 2, pal::iron0);
-  c.ellipse(31, 33, 1, 1, pal::iron2);
-  c.ellipse(37, 33, 1, 1, pal::iron2);
-  // Vent pipe and a carved sign with a jar.
-  c.shadeRect(52, 6, 5, 10, ramps::iron);
-  c.fillRect(51, 4, 7, 2, pal::iron0);
-  c.shadeRect(28, 10, 12, 6, ramps::wood);
-  c.fillRect(33, 11, 3, 4, pal::gold0);
+  // A vent pipe through the turf.
+  c.shadeRect(49, 3, 4, 9, ramps::iron);
+  c.fillRect(48, 1, 6, 2, pal::iron0);
+  // The doorway: a low stone frame under a timber lintel, sunk into the mound.
+  c.shadeRect(24, 19, 20, 25, ramps::stone);
+  c.fillRect(27, 23, 14, 21, pal::cave0);
+  // Shelves inside, lined with jars.
+  for (int y : {29, 36}) {
+    c.hline(27, 40, y, pal::wood2);
+    for (int x = 28; x < 40; x += 3) {
+      Ix jar = (x / 3) % 2 ? pal::copper1 : pal::sand1;
+      c.fillRect(x, y - 3, 2, 3, jar);
+      c.px(x, y - 3, jar == pal::copper1 ? pal::copper2 : pal::sand3);
+    }
+  }
+  // The door swung open against the frame.
+  c.fillRect(41, 22, 4, 22, pal::wood2);
+  c.vline(41, 22, 43, pal::wood3);
+  c.vline(44, 22, 43, pal::wood1);
+  c.px(42, 32, pal::iron2);
+  beam(c, 22, 20, 45, 20, 3, ramps::wood);  // lintel
+  // Produce hanging from the lintel: a string of onions, a bunch of herbs.
+  c.vline(25, 22, 30, pal::sand0);
+  for (int y = 23; y < 31; y += 3) {
+    c.fillRect(24, y, 3, 3, pal::sand2);
+    c.px(24, y, pal::cream);
+    c.px(26, y + 2, pal::sand0);
+  }
+  c.vline(37, 22, 24, pal::wood1);
+  c.fillPolygon({{35, 25}, {39, 25}, {38, 30}, {36, 30}}, pal::leaf3);
+  c.vline(37, 25, 29, pal::leaf1);
+  // Crates of produce on the left.
+  c.shadeRect(5, 34, 10, 9, ramps::wood);
+  c.shadeRect(14, 36, 9, 7, ramps::wood);
+  c.hline(6, 13, 38, pal::wood1);
+  c.hline(15, 21, 39, pal::wood1);
+  for (int x = 6; x < 14; x += 3) {
+    c.fillRect(x, 31, 3, 3, pal::red2);
+    c.px(x, 31, pal::red3);
+  }
+  for (int x = 15; x < 22; x += 3) {
+    c.fillRect(x, 33, 3, 3, pal::leaf3);
+    c.px(x, 33, pal::leaf4);
+  }
+  // Clay crocks and a sack on the right.
+  for (auto [x, r] : {std::pair{50, 4}, {58, 3}}) {
+    c.fillEllipse(x, 43 - r - 1, r, r + 1, pal::copper1);
+    c.shadeEllipse(x, 43 - r - 1, r, r + 1, ramps::copper);
+    c.hline(x - r + 2, x + r - 2, 43 - 2 * r - 3, pal::copper0);
+  }
+  c.fillEllipse(63, 39, 3, 4, pal::sand1);
+  c.shadeEllipse(63, 39, 3, 4, ramps::sand);
+  c.px(63, 34, pal::wood1);
   return finish(c);
 }
 

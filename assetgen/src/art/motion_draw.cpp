@@ -88,6 +88,22 @@ void sting(Canvas& c, double x, double y, int dir) {
   }
 }
 
+// A blow landing at (x, y): a small white star with flying chips, so an
+// action reads as a hit and not as a pose.
+void burst(Canvas& c, Pt at) {
+  int x = ix(at.x), y = ix(at.y);
+  c.hline(x - 3, x + 3, y, pal::white);
+  c.vline(x, y - 3, y + 3, pal::white);
+  c.px(x, y, pal::fire3);
+  for (auto [dx, dy] : {std::pair{-3, -3}, {3, -3}, {-3, 3}, {3, 3}}) c.px(x + dx, y + dy, pal::stone4);
+}
+
+// Where a tool's striking end is, for the impact mark.
+Pt toolHead(Tool t, Pt grip, double angle, double len) {
+  double reach = t == Tool::pick ? 10 : t == Tool::axe ? 9 : t == Tool::spear ? 17 : 0;
+  return add(grip, dirOf(angle), (reach + 2) * len);
+}
+
 // ---------------------------------------------------------------- side
 
 struct SideJoints {
@@ -203,6 +219,12 @@ Canvas drawSide(const SidePose& p) {
   seg(c, j.elbowF, j.handF, 2, pal::teal2);
   tool(c, p.tool, j.handF, p.toolAngle + j.turn);
   hand(c, j.handF, pal::skin1);
+  if (p.tool == Tool::none && p.burst) {
+    c.fillRect(ix(j.handF.x - 1), ix(j.handF.y - 1), 3, 3, pal::skin1);  // a clenched fist
+    burst(c, add(j.handF, {4, 0}));
+  } else if (p.burst) {
+    burst(c, toolHead(p.tool, j.handF, p.toolAngle + j.turn, 1));
+  }
   if (p.flinch) sting(c, j.neck.x + 5, j.neck.y, 1);
   finishFigure(c);
   return c;
@@ -221,8 +243,10 @@ FaceBody faceBody(const FacePose& p) {
   FaceBody b;
   b.lean = p.lean;
   b.hipY = 47 + p.bob + p.crouch;
-  b.chestTop = b.hipY - 11;
-  b.headY = b.chestTop - 5.5;
+  // Bending toward or away from the viewer shortens the torso on screen
+  // and brings the head down over the chest.
+  b.chestTop = b.hipY - 11 * (1 - 0.45 * p.bend);
+  b.headY = b.chestTop - 5.5 + 5 * p.bend;
   double spread = p.crouch * 0.35;
   b.footL = {37.5 - spread, kSole - 1 - p.liftLeft};
   b.footR = {42.5 + spread, kSole - 1 - p.liftRight};
@@ -252,6 +276,31 @@ void faceArms(Canvas& c, const FaceBody& b, const FacePose& p) {
 void faceTool(Canvas& c, const FacePose& p) {
   Pt grip = p.toolInRight ? p.handRight : p.handLeft;
   tool(c, p.tool, grip, p.toolAngle, p.toolLength);
+}
+
+// Head from behind: all hair, ears at the sides.
+void backHead(Canvas& c, Pt h) {
+  c.fillEllipse(ix(h.x), ix(h.y), 5, 5, pal::wood0);
+  c.px(ix(h.x) - 5, ix(h.y) + 1, pal::skin1);
+  c.px(ix(h.x) + 5, ix(h.y) + 1, pal::skin1);
+  c.hline(ix(h.x) - 2, ix(h.x) + 2, ix(h.y) + 5, pal::skin0);
+  c.px(ix(h.x) - 2, ix(h.y) - 3, pal::wood1);
+  c.px(ix(h.x) - 1, ix(h.y) - 4, pal::wood1);
+}
+
+// The impact of a blow: at the tool's head, or past the fist thrown
+// farthest from the body (a clenched fist, larger than an open hand).
+void faceBurst(Canvas& c, const FacePose& p) {
+  if (!p.burst) return;
+  if (p.tool != Tool::none) {
+    Pt grip = p.toolInRight ? p.handRight : p.handLeft;
+    burst(c, toolHead(p.tool, grip, p.toolAngle, p.toolLength));
+    return;
+  }
+  bool right = std::abs(p.handRight.x - 40) >= std::abs(p.handLeft.x - 40);
+  Pt fist = right ? p.handRight : p.handLeft;
+  burst(c, add(fist, {right ? 5.0 : -5.0, 0}));
+  c.fillRect(ix(fist.x) - 1, ix(fist.y) - 1, 3, 3, pal::skin1);
 }
 
 bool toolUp(const FacePose& p) { return p.tool != Tool::none && std::sin(p.toolAngle) < -0.3; }
@@ -294,6 +343,7 @@ Canvas drawFront(const FacePose& p) {
     // A fist coming at the viewer looks bigger.
     c.fillRect(ix(p.handLeft.x) - 2, ix(p.handLeft.y) - 2, 4, 4, pal::skin1);
   }
+  faceBurst(c, p);
   if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
   finishFigure(c);
   return c;
@@ -311,6 +361,8 @@ Canvas drawBack(const FacePose& p) {
     hand(c, p.handRight, pal::skin0);
   }
   faceLegs(c, b, true);
+  // Bent over, the head sinks behind the pack and only its crown shows.
+  if (p.bend > 0.5) backHead(c, {39.5 + l, b.headY - 4});
   faceTorso(c, b);
   // The backpack covers most of the back, the bedroll across its top.
   quad(c, {35.5, b.hipY - 1}, {43.5, b.hipY - 1}, {43.5 + l, b.chestTop + 1}, {35.5 + l, b.chestTop + 1},
@@ -318,14 +370,7 @@ Canvas drawBack(const FacePose& p) {
   c.hline(ix(36 + l), ix(43 + l), ix(b.chestTop + 4), pal::wood1);
   c.fillRect(ix(34 + l), ix(b.chestTop - 1), 12, 3, pal::wood3);
   c.hline(ix(35 + l), ix(44 + l), ix(b.chestTop), pal::wood4);
-  // Head from behind: all hair, ears at the sides.
-  Pt h{39.5 + l, b.headY};
-  c.fillEllipse(ix(h.x), ix(h.y), 5, 5, pal::wood0);
-  c.px(ix(h.x) - 5, ix(h.y) + 1, pal::skin1);
-  c.px(ix(h.x) + 5, ix(h.y) + 1, pal::skin1);
-  c.hline(ix(h.x) - 2, ix(h.x) + 2, ix(h.y) + 5, pal::skin0);
-  c.px(ix(h.x) - 2, ix(h.y) - 3, pal::wood1);
-  c.px(ix(h.x) - 1, ix(h.y) - 4, pal::wood1);
+  if (p.bend <= 0.5) backHead(c, {39.5 + l, b.headY});
   if (!p.handsAhead) {
     if (!toolUp(p)) {
       faceArms(c, b, p);
@@ -337,6 +382,7 @@ Canvas drawBack(const FacePose& p) {
     hand(c, p.handLeft, pal::skin1);
     hand(c, p.handRight, pal::skin1);
   }
+  faceBurst(c, p);
   if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
   finishFigure(c);
   return c;

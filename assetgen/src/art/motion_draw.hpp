@@ -27,6 +27,7 @@ struct SidePose {
   double toolAngle = 0;  // direction of the tool from the front hand, radians, 0 = right, y down
   bool blink = false;
   bool flinch = false;   // pale flash of being hit
+  bool burst = false;    // an impact at the front hand (or the tool's head)
 };
 
 struct Pt {
@@ -38,6 +39,7 @@ struct Pt {
 struct FacePose {
   double bob = 0;       // body down
   double crouch = 0;    // knees bent: hips lower, feet apart
+  double bend = 0;      // 0 upright, 1 bent double toward the way he faces
   double lean = 0;      // torso sideways, + right
   double liftLeft = 0, liftRight = 0;  // a foot off the ground
   Pt handLeft{33, 46}, handRight{47, 46};
@@ -48,6 +50,7 @@ struct FacePose {
   double toolLength = 1;    // foreshortening when it points at the viewer
   bool blink = false;
   bool flinch = false;
+  bool burst = false;       // an impact at the tool's head, or at the fist
 };
 
 Canvas drawSide(const SidePose& p);

@@ -61,11 +61,19 @@ SidePose side(const std::string& mode, int i) {
     return swing(Tool::axe, arm[i], elbow[i], torso[i], angle[i]);
   }
   if (mode == "mine") {
-    // A higher lift and a strike down at the rock by the feet.
-    const double arm[6] = {0.45, 2.1, 3.05, 1.8, 0.95, 0.6}, elbow[6] = {0.5, 0.5, 0.2, 0.0, -0.1, 0.3};
-    const double torso[6] = {0.1, -0.08, -0.22, 0.25, 0.55, 0.3};
-    const double angle[6] = {-0.9, -2.3, -2.95, -0.9, 0.95, 0.3};
-    return swing(Tool::pick, arm[i], elbow[i], torso[i], angle[i]);
+    // The pick swung up until it stands over the head, the back arched,
+    // then driven down into the rock by the feet, the body bent after it.
+    const double arm[6] = {0.45, 2.2, 3.15, 1.9, 0.75, 0.6}, elbow[6] = {0.5, 0.5, 0.15, 0.0, -0.1, 0.3};
+    const double torso[6] = {0.1, -0.12, -0.25, 0.25, 0.7, 0.3};
+    const double angle[6] = {-0.9, -2.4, -2.0, -0.9, 1.35, 0.3};
+    SidePose p = swing(Tool::pick, arm[i], elbow[i], torso[i], angle[i]);
+    if (i == 4) {
+      p.legFront = {0.55, 0.6};  // knees give with the blow
+      p.legBack = {-0.35, 0.3};
+      p.head = 0.3;
+      p.burst = true;
+    }
+    return p;
   }
   if (mode == "attack") {
     // Draw the spear back, then thrust it out level with a lunge.
@@ -83,32 +91,41 @@ SidePose side(const std::string& mode, int i) {
     return p;
   }
   if (mode == "pickup") {
+    // Bent double with the knees deep, the near hand flat on the ground,
+    // then up again with the find held before the chest.
     SidePose p = standingSide();
-    const double torso[4] = {0.45, 0.95, 0.9, 0.3};
+    const double torso[4] = {0.6, 1.3, 1.25, 0.25};
     p.torso = torso[i];
-    p.head = i == 3 ? 0 : -0.2;
+    p.head = i == 3 ? 0 : -0.45;  // eyes on the ground ahead
     if (i == 1 || i == 2) {
-      p.legFront = {1.1, 1.7};
-      p.legBack = {0.35, 1.6};
-      p.armFront = {0.45, 0.1};
-      p.armBack = {0.2, 0.2};
+      p.legFront = {1.2, 1.9};
+      p.legBack = {0.3, 1.7};
+      p.armFront = {0.15, 0.0};
+      p.armBack = {-0.05, 0.1};
+    } else if (i == 0) {
+      p.legFront = {0.5, 0.8};
+      p.legBack = {0.05, 0.6};
+      p.armFront = {0.4, 0.1};
     } else {
-      p.legFront = {0.25, 0.35};
-      p.legBack = {-0.05, 0.3};
-      p.armFront = i == 3 ? Limb{1.0, 1.6} : Limb{0.5, 0.2};
+      p.legFront = {0.2, 0.25};
+      p.legBack = {-0.05, 0.2};
+      p.armFront = {1.0, 1.7};
     }
     if (i >= 2) p.tool = Tool::item;
     return p;
   }
   if (mode == "punch") {
+    // Fist drawn back to the shoulder, then the whole arm thrown straight
+    // out at shoulder height with a lunge behind it.
     SidePose p = standingSide();
-    const double front[4] = {1.0, 0.25, 1.55, 1.1}, fBend[4] = {1.8, 2.1, 0.0, 1.3};
-    const double torso[4] = {0.05, -0.08, 0.25, 0.1};
+    const double front[4] = {0.3, -0.2, 1.6, 1.0}, fBend[4] = {2.2, 2.4, 0.0, 1.4};
+    const double torso[4] = {-0.05, -0.15, 0.35, 0.1};
     p.torso = torso[i];
     p.armFront = {front[i], fBend[i]};
-    p.armBack = {0.8, 1.9};
-    p.legFront = {i == 2 ? 0.5 : 0.25, 0.1};
-    p.legBack = {-0.3, 0.05};
+    p.armBack = i == 2 ? Limb{-0.9, 1.8} : Limb{0.8, 1.9};
+    p.legFront = {i == 2 ? 0.75 : 0.25, i == 2 ? 0.3 : 0.1};
+    p.legBack = {i == 2 ? -0.55 : -0.3, 0.05};
+    p.burst = i == 2;
     return p;
   }
   if (mode == "idle") {
@@ -199,9 +216,17 @@ FacePose face(const std::string& mode, int i) {
     return grip(Tool::axe, x[i], y[i], angle[i], len[i], i == 3 || i == 4);
   }
   if (mode == "mine") {
-    const double x[6] = {46, 47, 40, 40, 40, 45}, y[6] = {46, 33, 21, 36, 52, 46};
-    const double angle[6] = {-1.4, -2.2, -1.57, 1.57, 1.57, -1.0}, len[6] = {1, 1, 0.9, 0.5, 0.75, 1};
-    return grip(Tool::pick, x[i], y[i], angle[i], len[i], i == 3 || i == 4);
+    // Raised high over the head, then brought down toward the viewer until
+    // the head of the pick bites the ground before the feet.
+    const double x[6] = {46, 47, 40, 40, 40, 45}, y[6] = {46, 30, 16, 34, 50, 46};
+    const double angle[6] = {-1.4, -2.2, -1.57, 1.57, 1.57, -1.0}, len[6] = {1, 1, 1, 0.5, 0.8, 1};
+    FacePose p = grip(Tool::pick, x[i], y[i], angle[i], len[i], i == 3 || i == 4);
+    if (i == 4) {
+      p.crouch = 2;
+      p.bend = 0.45;
+      p.burst = true;
+    }
+    return p;
   }
   if (mode == "attack") {
     const double x[6] = {45, 46, 46, 42, 40, 45}, y[6] = {44, 39, 36, 47, 51, 45};
@@ -209,15 +234,18 @@ FacePose face(const std::string& mode, int i) {
     return grip(Tool::spear, x[i], y[i], angle[i], len[i], i == 3 || i == 4);
   }
   if (mode == "pickup") {
+    // Bent right over toward the viewer, both hands on the ground before
+    // the feet; then up with the find held in both hands.
     FacePose p;
-    const double crouch[4] = {1, 6, 6, 2};
+    const double crouch[4] = {3, 7, 7, 1}, bend[4] = {0.5, 1, 1, 0.1};
     p.crouch = crouch[i];
+    p.bend = bend[i];
     if (i == 0) {
-      p.handLeft = {35, 48};
-      p.handRight = {45, 48};
+      p.handLeft = {35, 53};
+      p.handRight = {45, 53};
     } else if (i < 3) {
-      p.handLeft = {37, 57};
-      p.handRight = {43, 57};
+      p.handLeft = {37, 61};  // flat on the ground just before the boots
+      p.handRight = {43, 61};
       p.handsAhead = true;
     } else {
       p.handLeft = {38, 43};
@@ -230,13 +258,15 @@ FacePose face(const std::string& mode, int i) {
     return p;
   }
   if (mode == "punch") {
+    // The right fist drawn back to the shoulder, then the arm thrown out
+    // straight and away from the body, the other fist kept at the chest.
     FacePose p;
-    const double lx[4] = {37, 37, 39, 37}, ly[4] = {40, 40, 47, 41};
-    const double rx[4] = {43, 47, 43, 44}, ry[4] = {40, 42, 40, 42};
+    const double lx[4] = {36, 36, 37, 37}, ly[4] = {41, 40, 40, 41};
+    const double rx[4] = {44, 47, 53, 45}, ry[4] = {41, 36, 46, 42};
     p.handLeft = {lx[i], ly[i]};
     p.handRight = {rx[i], ry[i]};
-    p.handsAhead = i == 2;
-    p.lean = i == 2 ? -1 : 0;
+    p.lean = i == 2 ? 1 : i == 1 ? -1 : 0;
+    p.burst = i == 2;
     return p;
   }
   if (mode == "idle") {
@@ -275,7 +305,9 @@ FacePose behind(FacePose p) {
   p.lean = -p.lean;
   p.toolInRight = !p.toolInRight;
   p.toolAngle = M_PI - p.toolAngle;
-  if (p.handsAhead) {
+  if (p.handsAhead && p.bend > 0.5) {
+    // Reaching down ahead while bent over: the hands stay hidden by the body.
+  } else if (p.handsAhead) {
     // The hands are hidden by the body; the tool shows beside the head.
     double side = p.toolInRight ? 7 : -7;
     p.toolAngle = -p.toolAngle;

@@ -1,6 +1,7 @@
 // The far islands and the cave: the boat by heading, the dock, resource
 // nodes, workshops, ruin pieces and wild plants.
 #include <cmath>
+#include <tuple>
 
 #include "art/paint_util.hpp"
 #include "art/painters.hpp"
@@ -113,20 +114,48 @@ Canvas dock() {
 
 Canvas salvage() {
   Canvas c(40, 30);
-  // A barrel on its side, a broken crate, loose planks.
-  beam(c, 2, 26, 22, 20, 3, ramps::wood);
-  c.fillRect(20, 8, 17, 17, pal::wood2);
-  c.shadeRect(20, 8, 17, 17, ramps::wood);
-  c.line(20, 8, 36, 24, pal::wood1);
-  c.fillPolygon({{30, 8}, {36, 8}, {36, 14}}, pal::wood0);
-  c.fillEllipse(12, 16, 9, 7, pal::wood2);
-  c.shadeEllipse(12, 16, 9, 7, ramps::wood);
-  for (int x : {7, 17}) c.vline(x, 10, 22, pal::iron0);
-  c.fillEllipse(4, 16, 2, 6, pal::wood3);
-  c.ellipse(4, 16, 2, 6, pal::wood1);
-  c.thickLine(14, 27, 38, 26, 2, pal::wood3);
-  c.line(27, 5, 33, 3, pal::sand2);  // scrap of sail
-  c.line(26, 6, 34, 4, pal::sand1);
+  // Wreckage the sea left on the sand: a wet patch with a line of foam, a
+  // stove-in crate, a barrel on its side, snapped planks, a trailing rope and
+  // weed draped over it all.
+  c.fillEllipse(20, 23, 18, 5, pal::sand0);
+  for (int y = 18; y < 29; ++y)
+    for (int x = 1; x < 39; ++x)
+      if (c.get(x, y) == pal::sand0 && bayer(x, y) < 5) c.px(x, y, pal::sand1);
+  for (int x = 3; x < 37; ++x) {  // the last wave's foam along the far edge
+    int y = 19 + static_cast<int>(std::round(std::sin(x * 0.7) * 0.8));
+    if (c.get(x, y + 1) != pal::clear) c.px(x, y, (x % 5) ? pal::white : pal::sea4);
+  }
+  // Crate, its near corner smashed in.
+  c.shadeRect(20, 7, 16, 15, ramps::wood);
+  for (int y = 11; y < 22; y += 5) c.hline(21, 34, y, pal::wood1);
+  c.fillPolygon({{28, 7}, {36, 7}, {36, 15}, {32, 12}, {30, 14}}, pal::clear);
+  c.fillPolygon({{29, 8}, {35, 8}, {35, 14}, {32, 11}, {30, 13}}, pal::wood0);  // the dark inside
+  c.line(28, 7, 25, 3, pal::wood3);  // a splintered slat sticking up
+  c.line(29, 7, 26, 3, pal::wood2);
+  // Barrel on its side, hoops and end.
+  c.fillEllipse(12, 16, 9, 6, pal::wood2);
+  c.shadeEllipse(12, 16, 9, 6, ramps::wood);
+  for (int x : {7, 17}) c.vline(x, 11, 21, pal::iron0);
+  c.fillEllipse(4, 16, 2, 5, pal::wood3);
+  c.ellipse(4, 16, 2, 5, pal::wood1);
+  // Snapped planks: jagged ends where they broke.
+  beam(c, 2, 26, 17, 22, 3, ramps::wood);
+  c.px(17, 21, pal::clear);
+  c.px(18, 23, pal::wood3);
+  c.px(19, 22, pal::wood2);
+  beam(c, 22, 26, 37, 25, 2, ramps::wood);
+  c.px(22, 25, pal::clear);
+  c.px(21, 26, pal::wood3);
+  // Rope round the barrel, trailing off across the sand.
+  c.line(10, 10, 13, 22, pal::sand2);
+  c.line(11, 10, 14, 22, pal::wood3);
+  for (int x = 14; x < 26; ++x) c.px(x, 23 + (x / 3) % 2, (x % 2) ? pal::sand2 : pal::wood3);
+  // Weed: dark green strands hanging over the barrel and the crate.
+  for (auto [x, y, len] : {std::tuple{9, 10, 5}, {16, 11, 6}, {21, 7, 7}, {24, 7, 4}, {35, 16, 5}}) {
+    for (int k = 0; k < len; ++k) c.px(x + (k / 2) % 2, y + k, k % 3 ? pal::leaf1 : pal::pine2);
+    c.px(x - 1, y, pal::pine1);
+    c.px(x + 1, y, pal::leaf2);
+  }
   return finish(c);
 }
 
@@ -175,19 +204,40 @@ Canvas crystalNode() {
 
 Canvas caveExit() {
   Canvas c(34, 44);
-  // Daylight falling through a hole in the roof, a ladder climbing into it.
-  c.fillEllipse(17, 6, 15, 5, pal::stone1);
-  c.fillEllipse(17, 6, 11, 3, pal::fire3);
-  c.fillPolygon({{6, 8}, {28, 8}, {31, 40}, {3, 40}}, pal::sand3);
-  for (int y = 8; y < 41; ++y)
-    for (int x = 0; x < 34; ++x)
-      if (c.get(x, y) == pal::sand3 && bayer(x, y) < (y - 8) / 3) c.px(x, y, pal::sand2);
-  for (int x : {10, 23}) {
-    c.fillRect(x, 4, 2, 38, pal::wood2);
-    c.vline(x, 4, 41, pal::wood3);
+  // A hole in the cave roof with the sky and a fringe of grass in it, a
+  // shaft of daylight falling from it to the floor, and a ladder up.
+  c.fillEllipse(16, 5, 15, 4, pal::stone1);
+  c.fillEllipse(16, 5, 12, 3, pal::sea4);
+  c.hline(7, 25, 5, pal::white);
+  c.hline(6, 26, 7, pal::leaf3);  // grass hanging over the near lip
+  for (int x = 6; x <= 26; x += 3) c.px(x, 8, pal::leaf2);
+  // The shaft: widening as it falls, brightest at its heart, thinning out
+  // (dithered) toward the floor; its pool of light on the ground.
+  for (int y = 9; y < 41; ++y) {
+    double half = 10 + (y - 9) * 0.17, t = (y - 9) / 32.0;
+    for (int x = 0; x < 34; ++x) {
+      double d = std::abs(x - 16) / half;
+      if (d > 1) continue;
+      double v = (1 - d * d) * (1.1 - 0.6 * t) + ((bayer(x, y) + 0.5) / 16 - 0.5) * 0.3;
+      // Stripes of brighter air: rays in the shaft.
+      if ((x + y / 8) % 5 == 0) v += 0.12;
+      Ix col = v > 0.8 ? pal::fire3 : v > 0.58 ? pal::cream : v > 0.4 ? pal::sand2 : v > 0.24 ? pal::sand1
+             : v > 0.12 ? pal::stone1 : pal::cave1;
+      c.px(x, y, col);
+    }
   }
-  for (int y = 8; y < 42; y += 5) c.hline(10, 24, y, pal::wood2);
-  c.fillEllipse(17, 41, 15, 2, pal::stone1);
+  c.fillEllipse(16, 40, 15, 2, pal::sand2);
+  c.fillEllipse(16, 40, 9, 1, pal::fire3);
+  for (auto [x, y] : {std::pair{8, 15}, {24, 20}, {12, 27}, {21, 33}, {7, 34}}) c.px(x, y, pal::white);  // dust
+  // The ladder, darker against the light.
+  for (int x : {10, 22}) {
+    c.fillRect(x, 3, 2, 39, pal::wood1);
+    c.vline(x, 3, 41, pal::wood2);
+  }
+  for (int y = 9; y < 41; y += 5) {
+    c.hline(10, 23, y, pal::wood2);
+    c.hline(12, 21, y + 1, pal::wood0);
+  }
   return finish(c);
 }
 
@@ -308,21 +358,26 @@ Canvas wildMushrooms() {
   return finish(c);
 }
 
+// Leafy sprigs of the healing herb, as its item icon shows them: pointed
+// leaves alternating up a straight stem, a small white blossom on each tip.
 Canvas wildHerb() {
   Canvas c(28, 22);
-  // A low clump of toothed leaves with a few lilac flower spikes.
-  const int leaves[][4] = {{5, 16, 5, 3}, {22, 16, 5, 3}, {9, 12, 5, 3}, {18, 11, 5, 3}, {14, 15, 6, 4}};
-  for (auto& l : leaves) {
-    c.fillEllipse(l[0], l[1], l[2], l[3], pal::leaf3);
-    c.shadeEllipse(l[0], l[1], l[2], l[3], {pal::leaf1, pal::leaf3, pal::leaf4, pal::cream});
-    c.line(l[0] - l[2] + 1, l[1], l[0] + l[2] - 1, l[1], pal::leaf2);
+  c.fillEllipse(14, 20, 13, 1, pal::wood1);
+  const int sprigs[][3] = {{7, 6, -1}, {21, 5, 1}, {14, 1, 0}};  // foot x, top y, lean
+  for (auto& s : sprigs) {
+    int x0 = s[0], top = s[1], lean = s[2];
+    int x1 = x0 + lean * 2;
+    c.line(x0, 19, x1, top + 2, pal::leaf1);
+    for (int k = 0, y = 17; y > top + 4; y -= 4, ++k) {
+      int side = (k % 2) ? 1 : -1, x = x0 + (x1 - x0) * (19 - y) / (19 - top - 2);
+      int tipX = x + side * (k < 2 ? 5 : 4), tipY = y - 3;
+      c.fillPolygon({{x, y}, {x + side * 2, y - 3}, {tipX, tipY}, {x + side * 3, y}}, pal::leaf3);
+      c.line(x, y, tipX, tipY, pal::leaf2);
+      c.px(x + side * 2, y - 2, pal::leaf4);
+    }
+    c.fillRect(x1 - 1, top, 3, 2, pal::white);
+    c.px(x1, top + 1, pal::gold1);
   }
-  for (int x : {9, 14, 19}) {
-    c.vline(x, 3, 9, pal::leaf2);
-    for (int y = 2; y < 8; y += 2) c.px(x + (y % 4 ? 1 : -1), y, pal::plum2);
-    c.px(x, 1, pal::plum2);
-  }
-  c.fillEllipse(14, 20, 12, 1, pal::wood1);
   return finish(c);
 }
 

@@ -101,21 +101,39 @@ Canvas ore() {
   return finish(c);
 }
 
-// A repair part for the beacon: a brass-capped coil with a red lead.
+// A repair part for the beacon: an old brass cog on an iron mounting
+// bracket, bolted through; the brass and the bolts say "machine part".
 Canvas part() {
   Canvas c(S, S);
-  c.shadeRect(5, 9, 20, 13, ramps::iron);
-  for (int x = 8; x < 22; x += 2) {
-    c.vline(x, 11, 19, pal::copper1);
-    c.vline(x + 1, 11, 19, pal::copper2);
+  // The bracket: an L of flat iron with a brace across the corner.
+  c.fillRect(1, 4, 7, 22, pal::iron1);
+  c.fillRect(1, 19, 24, 7, pal::iron1);
+  c.fillPolygon({{7, 12}, {7, 19}, {14, 19}}, pal::iron1);
+  c.lightTopLeft(ramps::iron);
+  c.px(2, 23, pal::copper0);  // a little rust
+  c.px(3, 24, pal::copper0);
+  c.px(22, 24, pal::copper0);
+  for (auto [x, y] : {std::pair{4, 7}, {4, 14}, {12, 22}, {20, 22}}) {
+    c.fillRect(x - 1, y - 1, 3, 3, pal::iron0);  // hex bolt head
+    c.px(x - 1, y - 1, pal::iron2);
+    c.px(x, y, pal::stone4);
   }
-  c.shadeRect(3, 7, 4, 17, ramps::gold);
-  c.shadeRect(23, 7, 4, 17, ramps::gold);
-  c.line(25, 7, 27, 2, pal::red2);
-  c.line(26, 7, 28, 2, pal::red1);
-  c.px(28, 1, pal::fire2);
-  c.fillRect(12, 22, 6, 4, pal::iron0);
-  c.hline(12, 17, 25, pal::iron1);
+  // The cog, mounted on the bracket's upright.
+  const double pi = 3.14159265358979;
+  Canvas cog(S, S);
+  for (int k = 0; k < 8; ++k) {
+    double a = k * pi / 4 + pi / 8;
+    int x = 17 + static_cast<int>(std::round(std::cos(a) * 9));
+    int y = 10 + static_cast<int>(std::round(std::sin(a) * 9));
+    cog.fillRect(x - 1, y - 1, 3, 3, pal::gold0);
+  }
+  cog.fillEllipse(17, 10, 7, 7, pal::gold0);
+  cog.lightTopLeft(ramps::gold);
+  cog.ellipse(17, 10, 4, 4, pal::fire0);
+  cog.fillEllipse(17, 10, 3, 3, pal::gold1);
+  cog.fillRect(16, 9, 3, 3, pal::iron0);  // the axle nut
+  cog.px(16, 9, pal::iron2);
+  c.blit(cog, 0, 0);
   return finish(c);
 }
 
@@ -384,14 +402,18 @@ Canvas mushroom() {
 
 Canvas pearl() {
   Canvas c(S, S);
-  // An open shell with a pearl in it.
-  c.fillEllipse(15, 20, 13, 7, pal::pearl);
-  c.shadeEllipse(15, 20, 13, 7, {pal::stone3, pal::pearl, pal::white, pal::white});
-  for (int k = -2; k <= 2; ++k) c.line(15, 27, 15 + k * 5, 15, pal::stone3);
-  c.fillEllipse(15, 20, 9, 4, pal::plum0);
-  c.shadeEllipse(15, 18, 5, 5, ramps::pale);
-  c.px(13, 16, pal::white);
-  c.px(14, 15, pal::white);
+  // Three loose pearls, the middle one large: round, bright, each with a
+  // hard highlight up-left and a cool reflection low on the right.
+  const Ramp lustre{pal::stone2, pal::pearl, pal::white, pal::white};
+  const int balls[][3] = {{5, 11, 4}, {23, 11, 4}, {14, 8, 7}};
+  for (auto& b : balls) {
+    int x = b[0], y = b[1], r = b[2];
+    c.fillCircle(x, y, r + 1, pal::clear);  // a gap between touching pearls
+    c.shadeEllipse(x, y, r, r, lustre);
+    c.px(x + r / 2, y + r - 1, pal::sea4);
+    c.px(x + r / 2 + 1, y + r - 2, pal::sea4);
+    c.fillRect(x - r / 2 - 1, y - r / 2 - 1, r > 5 ? 2 : 1, r > 5 ? 2 : 1, pal::white);
+  }
   return finish(c);
 }
 
@@ -546,15 +568,30 @@ Canvas gear() {
 
 Canvas honey() {
   Canvas c(S, S);
-  // A jar of honey with a cloth lid and a label.
-  c.fillRect(7, 9, 16, 18, pal::gold0);
-  c.shadeRect(7, 9, 16, 18, {pal::fire0, pal::gold0, pal::gold1, pal::cream});
-  c.fillRect(6, 4, 18, 5, pal::red2);
-  c.hline(6, 23, 4, pal::red3);
-  c.hline(6, 23, 8, pal::red1);
-  c.fillRect(10, 14, 10, 7, pal::cream);
-  c.fillEllipse(15, 17, 2, 2, pal::fire0);
-  c.vline(9, 11, 24, pal::fire3);
+  // An open glass jar full to the neck with clear golden honey, a wooden
+  // dipper standing in it, honey running over the lip, a comb on the glass.
+  c.fillRect(1, 9, 18, 14, pal::gold0);
+  c.fillRect(2, 8, 16, 16, pal::gold0);
+  c.fillRect(4, 5, 12, 3, pal::gold0);
+  c.lightTopLeft({pal::fire1, pal::gold0, pal::gold1, pal::fire3});
+  for (int y = 17; y < 24; ++y)  // deeper honey glows darker toward the bottom
+    for (int x = 1; x < 19; ++x)
+      if (c.get(x, y) == pal::gold0 && bayer(x, y) < (y - 16) * 2) c.px(x, y, pal::fire1);
+  c.vline(3, 10, 20, pal::fire3);  // light through the glass
+  c.vline(4, 11, 14, pal::cream);
+  c.hline(3, 16, 4, pal::stone4);  // the glass lip
+  c.hline(4, 6, 5, pal::fire1);   // a run of honey over it
+  c.vline(5, 5, 9, pal::fire1);
+  // Honeycomb: three cells pressed against the glass.
+  for (auto [x, y] : {std::pair{10, 13}, {13, 13}, {11, 16}}) {
+    c.hline(x, x + 1, y - 1, pal::fire0);
+    c.vline(x - 1, y, y + 1, pal::fire0);
+    c.vline(x + 2, y, y + 1, pal::fire0);
+    c.hline(x, x + 1, y + 2, pal::fire0);
+  }
+  // The dipper: a handle out of the jar, its grooved head in the honey.
+  c.thickLine(14, 1, 11, 7, 2, pal::wood3);
+  c.line(15, 1, 12, 7, pal::wood1);
   return finish(c);
 }
 

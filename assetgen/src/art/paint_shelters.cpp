@@ -135,31 +135,49 @@ Canvas lodge() {
   return finish(c);
 }
 
-// A built stone hearth with a grill over the fire.
+// A field hearth: a low horseshoe of fieldstones, open toward the viewer,
+// round a fire of crossed sticks (or, gone out, charred ends and a wisp).
 Canvas hearth(bool litFire) {
-  Canvas c(36, 34);
+  const int h = litFire ? 34 : 31, cy = h - 10;  // the ring's centre
+  Canvas c(36, h);
+  // Stones round the back and the sides; the gap at the front shows the fire.
+  const double pi = 3.14159265358979;
+  auto stone = [&](int k) {
+    double a = pi * (0.95 + k * 0.155);  // from the near left round the back to the near right
+    int x = 17 + static_cast<int>(std::floor(std::cos(a) * 11.6));
+    int y = cy + static_cast<int>(std::round(std::sin(a) * 7));
+    // Each stone its own lump: a dark joint round it parts it from the next.
+    c.fillEllipse(x, y, 4, 4, pal::stone0);
+    c.shadeEllipse(x, y, 3, 3, ramps::stone);
+    c.px(x + 2, y + 2, pal::stone1);
+  };
+  for (int k = 0; k <= 7; ++k) stone(k);
+  c.fillEllipse(17, cy + 2, 8, 4, pal::stone0);  // the fire bed, dark with ash
+  c.hline(11, 23, cy + 3, pal::stone1);
+  c.hline(13, 21, cy + 4, pal::stone2);
+  // Sticks crossed over the bed.
+  c.thickLine(10, cy + 4, 22, cy - 1, 2, litFire ? pal::wood2 : pal::wood0);
+  c.thickLine(24, cy + 4, 12, cy - 1, 2, litFire ? pal::wood1 : pal::ink);
   if (litFire) {
-    c.fillPolygon({{10, 20}, {12, 8}, {15, 13}, {18, 3}, {21, 12}, {24, 7}, {26, 20}}, pal::fire0);
-    c.fillPolygon({{13, 20}, {15, 12}, {18, 9}, {21, 14}, {23, 20}}, pal::fire1);
-    c.fillPolygon({{15, 20}, {18, 13}, {21, 20}}, pal::fire2);
-    c.px(18, 18, pal::fire3);
+    c.fillPolygon({{10, cy + 1}, {12, cy - 12}, {15, cy - 7}, {17, cy - 23}, {20, cy - 9}, {23, cy - 15},
+                   {25, cy + 1}}, pal::fire0);
+    c.fillPolygon({{12, cy + 1}, {15, cy - 8}, {17, cy - 16}, {20, cy - 5}, {23, cy + 1}}, pal::fire1);
+    c.fillPolygon({{14, cy + 1}, {17, cy - 7}, {20, cy + 1}}, pal::fire2);
+    c.hline(15, 19, cy, pal::fire3);
+    c.px(13, cy - 18, pal::fire2);  // sparks
+    c.px(22, cy - 20, pal::fire1);
   } else {
-    c.px(17, 10, pal::stone3);
-    c.px(18, 8, pal::stone3);
-    c.px(17, 6, pal::stone2);
+    c.px(15, cy + 1, pal::red1);  // the last embers
+    c.px(20, cy + 2, pal::fire0);
+    // Puffs of smoke drifting up from the cold ashes, thinning as they rise.
+    const int puffs[][3] = {{18, cy - 9, 2}, {16, cy - 14, 1}, {18, 2, 1}};
+    for (auto& q : puffs) {
+      c.fillCircle(q[0], q[1], q[2], pal::stone3);
+      c.px(q[0] - q[2] / 2, q[1] - q[2] / 2, pal::stone4);
+    }
   }
-  // U-shaped wall of dressed stones, the grill bar across.
-  c.shadeRect(2, 16, 7, 17, ramps::stone);
-  c.shadeRect(27, 16, 7, 17, ramps::stone);
-  c.shadeRect(2, 26, 32, 7, ramps::stone);
-  c.hline(3, 32, 29, pal::stone1);
-  c.vline(5, 17, 27, pal::stone1);
-  c.vline(30, 17, 27, pal::stone1);
-  c.fillRect(9, 20, 18, 6, litFire ? pal::fire1 : pal::stone0);
-  c.hline(9, 26, 22, litFire ? pal::fire2 : pal::stone1);
-  c.hline(2, 33, 15, pal::iron0);
-  c.hline(2, 33, 14, pal::iron1);
-  for (int x = 6; x < 32; x += 4) c.vline(x, 14, 16, pal::iron0);
+  // The two stones at the open ends, drawn last as they stand nearest.
+  for (int k : {0, 7}) stone(k);
   return finish(c);
 }
 

@@ -181,26 +181,67 @@ Canvas caveWall() {
   return c;
 }
 
+// A sum of plane waves whose frequencies are whole numbers of cycles per
+// tile, in scattered directions: periodic like the lattice noise, but with
+// no lattice lines along which its features could line up (which at the
+// tile's edges would read as a seam).
+class WaveNoise {
+ public:
+  WaveNoise(Rng& rng, int waves, int maxCycles) {
+    while (static_cast<int>(w_.size()) < waves) {
+      int kx = rng.range(-maxCycles, maxCycles), ky = rng.range(-maxCycles, maxCycles);
+      double k = std::hypot(kx, ky);
+      if (k < 1.5 || k > maxCycles) continue;
+      w_.push_back({kx, ky, rng.unit() * 6.2831853, 1 / k});
+    }
+    double lo = 1e9, hi = -1e9;
+    for (int y = 0; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        double v = raw(x, y);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    lo_ = lo;
+    span_ = hi - lo;
+  }
+  double at(int x, int y) const { return (raw(x, y) - lo_) / span_; }  // 0..1
+
+ private:
+  struct Wave {
+    int kx, ky;
+    double phase, amp;
+  };
+  double raw(int x, int y) const {
+    double v = 0;
+    for (const auto& w : w_) v += w.amp * std::cos(6.2831853 * (w.kx * x + w.ky * y) / N + w.phase);
+    return v;
+  }
+  std::vector<Wave> w_;
+  double lo_ = 0, span_ = 1;
+};
+
 Canvas tide() {
   Rng rng(707);
   Canvas c(N, N);
-  Fbm f(rng, 4);
-  // Wet sand with shallow pools where the noise dips.
+  WaveNoise f(rng, 24, 6);
+  // Wet sand with shallow pools where the noise dips: deeper water at the
+  // heart of a pool, a pale rim of shallows, darker wet sand round it.
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
-      double v = f.at(x, y);
-      double t = v + ((bayer(x, y) + 0.5) / 16.0 - 0.5) * 0.06;
+      double t = f.at(x, y) + ((bayer(x, y) + 0.5) / 16.0 - 0.5) * 0.05;
       Ix col = pal::sand1;
-      if (t < 0.36) col = pal::sea3;
-      else if (t < 0.42) col = pal::sea4;
-      else if (t < 0.5) col = pal::sand0;
-      else if (t > 0.66) col = pal::sand2;
+      if (t < 0.2) col = pal::sea2;
+      else if (t < 0.3) col = pal::sea3;
+      else if (t < 0.34) col = pal::sea4;
+      else if (t < 0.42) col = pal::sand0;
+      else if (t > 0.68) col = pal::sand2;
       c.px(x, y, col);
     }
   for (int i = 0; i < 120; ++i) {
     int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    if (c.get(x, y) == pal::sand1 || c.get(x, y) == pal::sand0) pxw(c, x, y, pal::sand0);
-    else pxw(c, x, y, pal::sea4);
+    Ix here = c.get(x, y);
+    if (here == pal::sand1 || here == pal::sand0) pxw(c, x, y, pal::sand0);
+    else if (here == pal::sea2 || here == pal::sea3) pxw(c, x, y, pal::sea4);
   }
   // Pebbles and shells left by the tide.
   sprinkle(c, rng, 6, {{0, 0, pal::pearl}, {1, 0, pal::stone3}, {1, 1, pal::stone1}});

@@ -32,7 +32,6 @@ export const MEAL_COSTS = [{ fish: 1 }, { berry: 3 }];
 export const CRAFT_ANYWHERE = new Set(['trap']);
 
 export const FIRE_START_FUEL = 110; // seconds of fuel a new camp fire holds
-export const TRAP_HITS = 2;
 export const CRAFT_BURST = { n: 12, color: '#e6d58f' };
 
 // Panel ranks: ready first, then short of materials, then held back, then done.

@@ -8,19 +8,7 @@ export const ENTITY_TYPES = [
   'hive', 'exit', 'prism', 'relic', 'port', 'salvage', 'ruinCache', 'loot',
 ];
 
-export const LIMITS = {
-  time: 1_000_000_000, // calendar and world time; also the stats counters
-  entities: 3500, // per world, inclusive
-  animals: 200, // per world, inclusive
-  trapsBelow: 500, // per world, exclusive
-  visited: 100,
-  shelters: 100,
-  count: 10_000_000, // any carried or stored count; cellar plus storage per food
-  entityAmountBelow: 10_000,
-  lootCountBelow: 1000,
-  campFuel: 10_000,
-  importBytes: 3 * 1024 * 1024,
-};
+export { LIMITS } from '../data/limits.js';
 
 // Shelter ids end up in element attributes; keep them to a plain alphabet.
 export const SHELTER_ID = /^[A-Za-z0-9-]+$/;

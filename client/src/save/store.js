@@ -87,6 +87,20 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     }
   }
 
+  // Whether stored text reads as a state, remembered per text: the title card
+  // counts the readable slots and backups on every refresh, and a large one
+  // costs a whole initialisation to check.
+  const checked = new Map();
+  const CHECKED_KEPT = 8;
+  function readable(raw) {
+    if (typeof raw !== 'string') return false;
+    if (!checked.has(raw)) {
+      if (checked.size >= CHECKED_KEPT) checked.clear();
+      checked.set(raw, stateFromRaw(raw) !== null);
+    }
+    return checked.get(raw);
+  }
+
   const readSave = () => stateFromRaw(rawSave(SAVE));
   const readSlot = (slot) => stateFromRaw(rawSave(slotKey(slot)));
 
@@ -96,6 +110,8 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   }
 
   const readRecovery = (kind) => stateFromRaw(recoveryRaw(kind));
+  const slotReadable = (slot) => readable(rawSave(slotKey(slot)));
+  const recoveryReadable = (kind) => readable(recoveryRaw(kind));
   const hasSavedProgress = () => PROGRESS_KEYS.some((k) => rawSave(k) !== null);
 
   // The live record as it would be written, its current area stored back first.
@@ -189,7 +205,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   }
 
   Object.assign(store, {
-    rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, hasSavedProgress,
+    rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, slotReadable, recoveryReadable, hasSavedProgress,
     currentProgressRaw, storeRecovery, persistState, save, saveSlot, setLabel,
   });
   return store;

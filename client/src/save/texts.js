@@ -13,6 +13,7 @@ export const TEXT = {
   nothingToExport: '没有可导出的进度。可以先导入存档，或开始第一次冒险。',
   exportedState: '已导出JSON存档。在其他电脑的首页选择“读取 / 导入存档”即可恢复。',
   exportedRaw: '已导出原始数据；它暂不可直接读取，请保留此文件供恢复排查。',
+  exportFailed: '导出失败：这份进度无法写成文件，当前存档未改变。',
   fileTooLarge: '文件过大，请选择游戏导出的JSON存档。',
   fileInvalid: '存档格式无效，当前进度未改变。',
   fallbackTitle: '暂时无法保存进度',

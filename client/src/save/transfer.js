@@ -55,12 +55,21 @@ export function createTransfer({ store, session, facts, report = {}, now = Date.
 
   function exportSave(source = 'current') {
     const statusId = exportStatus();
-    const raw = exportRaw(source);
+    let raw;
+    let file;
+    // Writing out a state can still fail (a live record too large or too deep
+    // to serialise); the player is told instead of being left with nothing.
+    try {
+      raw = exportRaw(source);
+      if (raw !== null) file = exportFile(raw, store.stateFromRaw(raw), facts.dayLength, now());
+    } catch {
+      message(TEXT.exportFailed, statusId);
+      return false;
+    }
     if (raw === null) {
       message(TEXT.nothingToExport, statusId);
       return false;
     }
-    const file = exportFile(raw, store.stateFromRaw(raw), facts.dayLength, now());
     report.download?.(file);
     message(file.valid ? TEXT.exportedState : TEXT.exportedRaw, statusId);
     return true;

@@ -25,6 +25,25 @@ function allOf(list, ok) {
   return true;
 }
 
+// Whether any list or record lies more than `max` levels down. Walked with a
+// stack of its own: a value nested far deeper than a real record cannot be
+// written again (serialising it overflows the call stack), so it is refused.
+export function nestedDeeperThan(value, max) {
+  const values = [value];
+  const depths = [0];
+  while (values.length) {
+    const v = values.pop();
+    const d = depths.pop();
+    if (v === null || typeof v !== 'object') continue;
+    if (d > max) return true;
+    for (const k in v) {
+      values.push(v[k]);
+      depths.push(d + 1);
+    }
+  }
+  return false;
+}
+
 function everyEntry(map, ok) {
   if (!isRecord(map)) return false;
   for (const k of Object.keys(map)) if (!ok(k, map[k])) return false;
@@ -131,7 +150,8 @@ export function createValidator(facts) {
   function repairWorld(w) {
     for (const e of w.entities) {
       if (e.type === 'port') e.name = areaNames.get(e.dest) ?? UNKNOWN_PORT_NAME;
-      if (!finite(e.max)) e.max = e.amount;
+      // A node regrows to its full amount: one the rules would refuse is its current one.
+      if (!within(e.max, 0, LIMITS.entityAmountBelow - 1)) e.max = e.amount;
       if (!finite(e.ready)) e.ready = 0; // loot's endless regrowth time is stored as null
     }
     for (const a of w.enemies) for (const k of ANIMAL_TIMERS) if (!finite(a[k])) a[k] = 0;
@@ -156,7 +176,7 @@ export function createValidator(facts) {
   // null when any rule fails. Works on the value given: pass a fresh parse.
   return function validSave(value) {
     const s = isRecord(value) && value.format === EXPORT_FORMAT ? value.state : value;
-    if (!acceptable(s)) return null;
+    if (nestedDeeperThan(s, LIMITS.depth) || !acceptable(s)) return null;
     repair(s);
     try {
       return facts.normalize(s);

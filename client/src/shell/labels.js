@@ -1,27 +1,21 @@
-// Shadowed world labels and the camp fence, drawn on the scene canvas.
+// Shadowed world labels, queued for the text layer, and the camp fence,
+// drawn on the scene canvas.
 import { art } from './art.js';
 import { rect, nearest } from './draw.js';
+import { queueText } from './textlayer.js';
 
+// Sizes are world pixels: the text layer scales them with the view.
 export const LABEL_FONT = '9px "PingFang SC", sans-serif';
+const PLAIN_FONT = '9px sans-serif';
 const LABEL_SHADOW = '#18332bdd';
 
-export function drawLabel(ctx, text, x, y, color) {
-  ctx.font = LABEL_FONT;
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'alphabetic';
-  ctx.fillStyle = LABEL_SHADOW;
-  ctx.fillText(text, x + 1, y + 1);
-  ctx.fillStyle = color;
-  ctx.fillText(text, x, y);
+export function drawLabel(text, x, y, color, alpha = 1) {
+  queueText(text, x, y, color, LABEL_FONT, LABEL_SHADOW, alpha);
 }
 
 // Plain small text, no shadow (the chests' caption).
-export function plainLabel(ctx, text, x, y, color) {
-  ctx.font = '9px sans-serif';
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'alphabetic';
-  ctx.fillStyle = color;
-  ctx.fillText(text, x, y);
+export function plainLabel(text, x, y, color) {
+  queueText(text, x, y, color, PLAIN_FONT);
 }
 
 const FENCE_PICTURE = 'landmark-fence';

@@ -13,9 +13,10 @@ import { sprite, drawAsset, rect, nearest } from './draw.js';
 import { hero } from './hero.js';
 import { effects } from './effects.js';
 import { drawLabel, plainLabel, drawCampFence } from './labels.js';
+import { flushText } from './textlayer.js';
 import { cameraFor } from './view.js';
 import { cutPool } from './light.js';
-import { makeCanvas, paintHomeGround, paintAreaGround, glintMask } from './ground.js';
+import { makeCanvas, paintHomeGround, paintAreaGround, glintMask, seaIslandNames } from './ground.js';
 
 // Rules owned elsewhere that the renderer asks once they exist: the interaction
 // target, the shelter rules and the placement test.
@@ -81,7 +82,7 @@ export function generateTerrain(area = (S.G && S.G.area) || 'home') {
 }
 
 export function worldLabel(text, x, y, color) {
-  drawLabel(scene.ctx, text, x, y, color);
+  drawLabel(text, x, y, color);
 }
 
 // ---- the draw list -------------------------------------------------------
@@ -121,7 +122,7 @@ function drawEntity(ctx, e) {
   if (e.type === 'loot') {
     if (!left) return;
     sprite(ctx, 'loot', e.x, e.y);
-    drawLabel(ctx, '战利品 · E', e.x, e.y - 29, '#ebdca5');
+    drawLabel('战利品 · E', e.x, e.y - 29, '#ebdca5');
     return;
   }
   if (!left) {
@@ -130,12 +131,12 @@ function drawEntity(ctx, e) {
     return;
   }
   sprite(ctx, e.type, e.x, e.y, { variant: typeof e.id === 'number' ? e.id : 1 });
-  if (e.type === 'port') drawLabel(ctx, e.name || '', e.x, e.y - 54, '#f0d69b');
-  else if (e.type === 'chest') plainLabel(ctx, '遗留物资', e.x, e.y - 29, '#e4d598');
+  if (e.type === 'port') drawLabel(e.name || '', e.x, e.y - 54, '#f0d69b');
+  else if (e.type === 'chest') plainLabel('遗留物资', e.x, e.y - 29, '#e4d598');
   else if (ENTITY_LABELS[e.type]) {
     const l = ENTITY_LABELS[e.type];
     const above = l.above ?? ((art.ART[PORTAL_PICTURE] && art.ART[PORTAL_PICTURE].h) || 0) + 4;
-    drawLabel(ctx, l.text, e.x, e.y - above, l.color);
+    drawLabel(l.text, e.x, e.y - above, l.color);
   }
 }
 
@@ -149,7 +150,7 @@ function drawCamp(ctx) {
     ctx.strokeRect(camp.x - 20 + 0.5, camp.y - 20 + 0.5, 40, 29);
     ctx.setLineDash([]);
   }
-  drawLabel(ctx, '南岸营地', camp.x, camp.y - 47, '#eee3b8');
+  drawLabel('南岸营地', camp.x, camp.y - 47, '#eee3b8');
 }
 
 function drawAt(ctx, type, p) {
@@ -158,7 +159,7 @@ function drawAt(ctx, type, p) {
 
 function drawChest(ctx) {
   sprite(ctx, 'box', campChest.x, campChest.y);
-  drawLabel(ctx, '营地储物箱', campChest.x, campChest.y - 30, '#e8d9ae');
+  drawLabel('营地储物箱', campChest.x, campChest.y - 30, '#e8d9ae');
 }
 
 const CELLAR_SIZE = { w: 68, h: 46 };
@@ -167,13 +168,13 @@ function drawCellar(ctx) {
   if (img && img.complete && img.naturalWidth) {
     ctx.drawImage(img, campCellar.x - CELLAR_SIZE.w / 2, campCellar.y - CELLAR_SIZE.h, CELLAR_SIZE.w, CELLAR_SIZE.h);
   }
-  drawLabel(ctx, '食物地窖', campCellar.x, campCellar.y + 11, '#d2dcaa');
+  drawLabel('食物地窖', campCellar.x, campCellar.y + 11, '#d2dcaa');
 }
 
 const BED_LABEL_RANGE = 100;
 function drawBed(ctx) {
   sprite(ctx, 'bed', campBed.x, campBed.y);
-  if (distance(S.G.p, campBed) < BED_LABEL_RANGE) drawLabel(ctx, '营地铺盖', campBed.x, campBed.y - 27, '#b9c9ae');
+  if (distance(S.G.p, campBed) < BED_LABEL_RANGE) drawLabel('营地铺盖', campBed.x, campBed.y - 27, '#b9c9ae');
 }
 
 function drawBeacon(ctx) {
@@ -181,13 +182,13 @@ function drawBeacon(ctx) {
   sprite(ctx, 'beacon', beacon.x, beacon.y, { lit });
   const e = art.ART[lit ? 'world-beacon-lit' : 'world-beacon-out'];
   const above = (e ? e.h : 48) + 8;
-  if (lit) drawLabel(ctx, '求救信标 · 已修复', beacon.x, beacon.y - above, '#f0d892');
-  else drawLabel(ctx, '求救信标', beacon.x, beacon.y - above, '#b8c6a1');
+  if (lit) drawLabel('求救信标 · 已修复', beacon.x, beacon.y - above, '#f0d892');
+  else drawLabel('求救信标', beacon.x, beacon.y - above, '#b8c6a1');
 }
 
 function drawLandmark(ctx, l) {
   drawAsset(ctx, 'landmark-' + l.id, l.x, l.y - 17);
-  drawLabel(ctx, l.name, l.x, l.y - 134, '#eee3b8');
+  drawLabel(l.name, l.x, l.y - 134, '#eee3b8');
 }
 
 const GARDEN_GROWN = 240;
@@ -202,7 +203,7 @@ function drawGarden(ctx) {
 }
 
 function drawGardenLabel(ctx) {
-  drawLabel(ctx, '营地菜圃 · E', farmPoint.x, camp.y + 61, '#d8dcad');
+  drawLabel('营地菜圃 · E', farmPoint.x, camp.y + 61, '#d8dcad');
 }
 
 const RUIN_ARCHES = [{ x: 1100, y: 750 }, { x: 1350, y: 550 }, { x: 1500, y: 340 }];
@@ -277,7 +278,7 @@ function drawShelter(ctx, s) {
   if (type) {
     const inside = G.insideShelter === s.id ? ' · 避难中' : '';
     const above = renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;
-    drawLabel(ctx, type.name + inside, s.x, s.y - above, '#e8d9ae');
+    drawLabel(type.name + inside, s.x, s.y - above, '#e8d9ae');
     rect(ctx, s.x - 22, s.y + 11, 44, 3, '#25392d');
     rect(ctx, s.x - 22, s.y + 11, (44 * Math.max(0, s.hp)) / type.hp, 3, '#c5bd8a');
   }
@@ -378,12 +379,7 @@ function ring(ctx, x, y, rx, ry, color) {
 
 function drawEffects(ctx) {
   for (const p of effects.particles) rect(ctx, p.x, p.y, 2, 2, p.color);
-  const before = ctx.globalAlpha;
-  for (const f of effects.floats) {
-    ctx.globalAlpha = Math.min(1, f.life);
-    drawLabel(ctx, f.text, f.x, f.y, f.color);
-  }
-  ctx.globalAlpha = before;
+  for (const f of effects.floats) drawLabel(f.text, f.x, f.y, f.color, Math.min(1, f.life));
 }
 
 export const FIREFLIES = { count: 14, cx: 1008, cy: 954, rx: 270, ry: 180, color: '#e1eab0' };
@@ -545,6 +541,7 @@ export function render() {
   drawEffects(ctx);
   drawFireflies(ctx, t);
   ctx.restore();
+  if (currentArea().kind === 'sea') for (const port of X.ports || []) seaIslandNames(port);
   const cave = currentArea().kind === 'cave';
   const d = darknessAt(phase(G), cave);
   if (d > 0) drawDarkness(ctx, d);
@@ -556,4 +553,5 @@ export function render() {
     drawGhost(ctx);
     ctx.restore();
   }
+  flushText(ox, oy, view);
 }

@@ -2,7 +2,7 @@
 // order before anything is paid, what a making produces, and the status,
 // rank and label of each recipe in the crafting panel.
 import {
-  campRecipes, lateRecipes, KIND_GROUP, ALL_GROUP, MEAL_COSTS, CRAFT_ANYWHERE, FIRE_START_FUEL, TRAP_HITS,
+  campRecipes, lateRecipes, KIND_GROUP, ALL_GROUP, MEAL_COSTS, CRAFT_ANYWHERE, FIRE_START_FUEL,
   CRAFT_BURST, RANK, craftTexts as T, stateTexts as L,
 } from '../data/recipes.js';
 import { FULL_DURABILITY } from '../data/state.js';
@@ -12,6 +12,8 @@ import { available, spend, addItem, capacity, weight, held } from './stores.js';
 import { isDurable, toolPercent } from './tools.js';
 import { nearCamp } from './home.js';
 import { port } from './port.js';
+import { trapRoom, layTrap } from './creatures.js';
+import { creatureTexts } from '../data/animals.js';
 
 function groupOf(r) {
   if (r.id === 'meal') return KIND_GROUP.meal;
@@ -73,7 +75,7 @@ function produce(G, r) {
     G.build[r.id] = true;
     if (r.id === 'fire') G.fuel = FIRE_START_FUEL;
   } else if (r.id === 'trap') {
-    G.traps.push({ x: G.p.x, y: G.p.y, hits: TRAP_HITS });
+    layTrap(G);
   }
   for (const [key, n] of Object.entries(r.output || {})) addItem(G, key, n);
 }
@@ -92,6 +94,8 @@ export function craft(G, id, started = true) {
   if (!cost) return refuse(T.mealCost);
   if (!affordable(G, cost)) return refuse(T.short);
   if (noRoom(G, r, cost)) return refuse(T.noRoom);
+  // A world holding more traps than a save accepts could never be loaded again.
+  if (r.id === 'trap' && !trapRoom(G)) return refuse(creatureTexts.trapsFull);
   if (!spend(G, cost)) return refuse(T.short);
   produce(G, r);
   port.toast(T.made(r.name));

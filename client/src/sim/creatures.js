@@ -2,7 +2,7 @@
 // fleeing, predators chasing, wandering near home), bites, traps, death with
 // its loot bundle, the return of residents and the pruning of strays.
 import * as X from '../expedition.js';
-import { camp } from '../data/world.js';
+import { camp, campGround } from '../data/world.js';
 import { behaviour as B, traps as TRAP, hunted, lootDrop, creatureTexts as T } from '../data/animals.js';
 import { shadow } from '../data/phantom.js';
 import { LOOT_LIFETIME } from '../data/calendar.js';
@@ -111,6 +111,16 @@ function unit(out, x, y, len, c) {
   return out;
 }
 
+// The fence runs along the camp ground's edge: only a creature in the band
+// around that edge needs the exact test against its segments.
+function byFence(c) {
+  const g = campGround;
+  const m = B.fenceReach;
+  if (c.x < g.left - m || c.x > g.right + m || c.y < g.top - m || c.y > g.bottom + m) return false;
+  if (c.x > g.left + m && c.x < g.right - m && c.y > g.top + m && c.y < g.bottom - m) return false;
+  return atCampFence(c, m);
+}
+
 const footingX = (x, y) => isLand(x, y) && isLand(x - B.footing, y) && isLand(x + B.footing, y);
 const footingY = (x, y) => isLand(x, y) && isLand(x, y - B.footing) && isLand(x, y + B.footing);
 
@@ -197,7 +207,7 @@ export function updateWildlife(G, dt) {
     if (!row) continue;
     const d = Math.hypot(c.x - p.x, c.y - p.y);
     steer(G, c, row, d, dt, dir, fire);
-    const speed = fence && atCampFence(c, B.fenceReach) ? row.speed * B.fencePace : row.speed;
+    const speed = fence && byFence(c) ? row.speed * B.fencePace : row.speed;
     move(c, dir.x, dir.y, speed * dt);
     if (row.aggro > 0 && d < B.biteWithin && c.attack <= 0 && !G.dead) {
       damage(G, row.bite);

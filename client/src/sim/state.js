@@ -7,6 +7,7 @@ import {
   durableTools, FULL_DURABILITY, HERO_DIRS,
 } from '../data/state.js';
 import { foodKeys, perish } from '../data/items.js';
+import { LIMITS } from '../data/limits.js';
 import { itemKeys } from './items.js';
 import { cleanEnding } from './ending.js';
 import { createRun, ensureRun } from './run.js';
@@ -137,6 +138,8 @@ export function ensureHomeWildlife(G) {
   for (let i = 0; i < r.count; i++) {
     const id = r.idPrefix + i;
     if (home.enemies.some((c) => c && c.id === id)) continue;
+    // A home already as full of creatures as a save may hold gets no more.
+    if (home.enemies.length >= LIMITS.animals) break;
     const type = i % 2 === 0 ? r.even : r.odd;
     const x = r.x0 + r.dx * i;
     const y = r.y0 + r.dy * (i % 2);

@@ -4,6 +4,7 @@ import {
   DAY, NIGHT_FROM, phaseNames, seasons, SEASON_DAYS, RAINY_SEASON, RAIN_EVERY,
   rainWindow, FOG_DAY, darknessCurve, newDayTexts,
 } from '../data/calendar.js';
+import { LIMITS } from '../data/limits.js';
 import { calendar } from './calendar.js';
 import { worldNow } from './clock.js';
 import { cleanLoot } from './loot.js';
@@ -71,10 +72,14 @@ export function darkness(p, inCave = false) {
   return 0;
 }
 
+// Both clocks stop at the bound a save may hold, so a run that long still
+// saves into a record that loads.
+const bounded = (t) => Math.min(LIMITS.time, t);
+
 export function advanceWorld(G, seconds) {
   const now = worldNow(G);
-  G.time = calendar.advance(G.time, seconds);
-  G.worldTime = now + seconds;
+  G.time = bounded(calendar.advance(G.time, seconds));
+  G.worldTime = bounded(now + seconds);
   cleanLoot(G);
 }
 
@@ -82,13 +87,13 @@ export function advanceWorld(G, seconds) {
 // seconds of play, so the jump lasts as many seconds as units are left; the
 // caller ages food by the returned seconds and announces the new day.
 export function untilDawn(G) {
-  return day(G) * DAY - G.time;
+  return bounded(day(G) * DAY) - G.time;
 }
 
 export function jumpToDawn(G) {
   const seconds = untilDawn(G);
-  G.worldTime = worldNow(G) + seconds;
-  G.time = day(G) * DAY;
+  G.worldTime = bounded(worldNow(G) + seconds);
+  G.time = bounded(day(G) * DAY);
   cleanLoot(G);
   return seconds;
 }

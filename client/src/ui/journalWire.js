@@ -106,7 +106,6 @@ export function installJournal() {
     campStore: () => openStore('storage'),
     campCellar: () => openStore('cellar'),
     campFuel: () => live() && fuelFire(G()),
-    expeditionLog: () => live() && uiHooks.expeditionLog?.(),
     modalFuel: () => live() && fuelFire(G()),
     modalStore: () => storageOpen() && live() && storeAll(G(), UI.campModal),
   });

@@ -47,6 +47,13 @@ function saveRow(row) {
 export function showSaves(saveFirst = true) {
   let saved = true;
   if (S.started && saveFirst) saved = store.save();
+  // A run that cannot be written out keeps the export button; pressing it says so.
+  let exportable = true;
+  try {
+    exportable = store.currentProgressRaw() !== null;
+  } catch {
+    exportable = true;
+  }
   const heading = !S.started ? D.title.title : saved ? D.title.saved : D.title.failed;
   const status = !S.started ? D.status.title : saved ? D.status.saved : D.status.failed;
   openModal(dialogHTML({
@@ -55,7 +62,7 @@ export function showSaves(saveFirst = true) {
     body: `${paragraph(D.text)}<div class="save-slots">${manager.rows().map(saveRow).join('')}</div>${paragraph(D.note, 'dialog-note')}`,
     status: { id: 'saveFileStatus', text: status },
     buttons: [
-      button(D.exportCurrent, { id: 'exportSave', disabled: store.currentProgressRaw() === null }),
+      button(D.exportCurrent, { id: 'exportSave', disabled: !exportable }),
       button(D.import, { id: 'importSave' }),
       button(S.started ? D.back.run : D.back.title, { 'data-close': '' }, 'dialog-btn primary'),
     ],

@@ -26,7 +26,6 @@ export const uiHooks = {
   eat: null, // (key) → eat or use one of a carried item
   craft: null, // (recipe id) → craft it
   openCraft: null, // (filter) → the journal on the crafting tab with a group filter
-  expeditionLog: null, // () → the islands' expedition record
   endingReceipt: null, // () → the homecoming's receipt page
   startLoaded: null, // (state) → play a state the save manager loaded
   showSaves: null, // (save first) → the save manager

@@ -24,6 +24,7 @@ export function installStory() {
   Object.assign(uiHooks, {
     objective: quest,
     endDialog,
+    endingReceipt: () => showHomecoming(4),
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
     endingReceipt: () => showHomecoming(4),

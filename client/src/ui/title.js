@@ -43,8 +43,8 @@ export function refreshTitle() {
     started: S.started,
     progress,
     auto: saved && { summary: savedSummary(saved), time: savedTime(saved), rescued: !!saved.won },
-    slots: progress ? count(SLOTS, store.readSlot) : 0,
-    backups: progress ? count(RECOVERY_KINDS, store.readRecovery) : 0,
+    slots: progress ? count(SLOTS, store.slotReadable) : 0,
+    backups: progress ? count(RECOVERY_KINDS, store.recoveryReadable) : 0,
   });
   // While the art loads or after it failed, the start button keeps its own text.
   applyButton('startBtn', v.start);
