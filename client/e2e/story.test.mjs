@@ -32,7 +32,7 @@ async function withGame(fn) {
     await titleReady(page);
     await fn(page);
     // The streamed music track is cut off by reloads and scene changes.
-    assert.deepEqual(errors.filter((e) => !e.includes('net::ERR_ABORTED')), []);
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
   }
