@@ -177,10 +177,14 @@ for (const size of SIZES) {
     // The journal takes its place without covering the cards around it.
     await page.evaluate(() => {
       document.getElementById('journalPanel').hidden = false;
+      // A journal full of items: it grows to its limit and scrolls inside.
+      document.getElementById('tabContent').innerHTML = '<div style="height: 2000px"></div>';
       document.getElementById('playStage').classList.add('journal-open');
     });
     await page.waitForTimeout(300);
-    const withJournal = await cardBoxes(page, [...CARDS.filter((q) => q !== '#toast' && q !== '#interactHint'), '#journalPanel']);
+    const room = (await page.locator('#journalPanel').boundingBox()).height;
+    assert.ok(room >= 150, `the journal keeps room to work in: ${room}`);
+    const withJournal = await cardBoxes(page, [...CARDS, '#journalPanel']);
     assert.deepEqual(overlaps(withJournal), []);
     await page.screenshot({ path: join(REVIEW, `${size.name}-journal.png`) });
     assert.deepEqual(errors, []);
@@ -221,7 +225,7 @@ test('sound dialog: settings kept after a reload, garbage stored settings fall b
   assert.equal(await audioValue(page, 'effects'), '70%');
   assert.equal(await page.locator('[data-audio-toggle="musicEnabled"]').isChecked(), true);
   // A reload cuts the streaming music short; that is the browser's doing.
-  assert.deepEqual(errors.filter((e) => !/Island%20Loop\.mp3 net::ERR_ABORTED/.test(e)), []);
+  assert.deepEqual(errors, []);
 }));
 
 test('without audio support the game plays on and the dialog says why', LIMIT, () => withPage({}, async (page, errors) => {

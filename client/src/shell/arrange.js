@@ -1,33 +1,41 @@
-// Keeps the floating cards apart on every screen size: publishes where the
-// top cards end (below, left and right) and where the bottom panel begins as
-// style variables of the play area, so the toast, hints, touch controls and
-// the journal place themselves between them however large those cards grow.
+// Keeps the floating cards apart on every screen size: publishes, as style
+// variables of the play area, where the top cards end (below, left and
+// right), where the field actions end and where the bottom panel begins, so
+// the toast, hints, touch controls and the journal place themselves between
+// them however large those cards grow.
 const TOP_CARDS = '.hud-left, .field-actions, .mini-card';
-const LEFT_CARDS = '.hud-left';
+const RIGHT_SIDE = '.field-actions, .mini-card, .journal-panel';
+
+const px = (v) => `${Math.ceil(v)}px`;
 
 export function watchArrangement(stage) {
   if (!stage || typeof ResizeObserver !== 'function') return null; // the style sheets' fallbacks apply
-  const top = [...stage.querySelectorAll(TOP_CARDS)];
+  const watched = [...new Set([...stage.querySelectorAll(`${TOP_CARDS}, ${RIGHT_SIDE}`)])];
   const panel = stage.querySelector('.bottom-panel');
+  const actions = stage.querySelector('.field-actions');
   const measure = () => {
     const box = stage.getBoundingClientRect();
     let bottom = 0;
     let left = 0;
     let right = 0;
-    for (const el of top) {
+    for (const el of watched) {
       const r = el.getBoundingClientRect();
       if (!(r.height > 0)) continue;
-      bottom = Math.max(bottom, r.bottom - box.top);
-      if (el.matches(LEFT_CARDS)) left = Math.max(left, r.right - box.left);
-      else right = Math.max(right, box.right - r.left);
+      if (el.matches(TOP_CARDS)) bottom = Math.max(bottom, r.bottom - box.top);
+      if (el.matches('.hud-left')) left = Math.max(left, r.right - box.left);
+      if (el.matches(RIGHT_SIDE)) right = Math.max(right, box.right - r.left);
     }
-    stage.style.setProperty('--top-cards', `${Math.ceil(bottom)}px`);
-    stage.style.setProperty('--left-cards', `${Math.ceil(left)}px`);
-    stage.style.setProperty('--right-cards', `${Math.ceil(right)}px`);
-    if (panel) stage.style.setProperty('--bottom-panel', `${Math.ceil(box.bottom - panel.getBoundingClientRect().top)}px`);
+    const vars = {
+      '--top-cards': bottom,
+      '--left-cards': left,
+      '--right-cards': right,
+      '--actions-bottom': actions ? actions.getBoundingClientRect().bottom - box.top : 0,
+      '--bottom-panel': panel ? box.bottom - panel.getBoundingClientRect().top : 0,
+    };
+    for (const [name, value] of Object.entries(vars)) stage.style.setProperty(name, px(value));
   };
   const observer = new ResizeObserver(measure);
-  for (const el of [stage, ...top, panel]) if (el) observer.observe(el);
+  for (const el of [stage, ...watched, panel]) if (el) observer.observe(el);
   measure();
   return observer;
 }
