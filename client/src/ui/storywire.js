@@ -27,7 +27,6 @@ export function installStory() {
     endingReceipt: () => showHomecoming(4),
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
-    endingReceipt: () => showHomecoming(4),
     expeditionLog: showJournalLog,
   });
   attrActions['data-guide'] = (id) => showHelp(id);
