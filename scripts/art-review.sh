@@ -5,6 +5,7 @@
 # own sources (cached in build/review-base/<commit>), so the "before" side is
 # what that commit really draws.
 # usage: bash scripts/art-review.sh [REF]
+# (once the new pictures are merged, name the commit before them as REF)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ref=${1:-main}
@@ -16,8 +17,10 @@ if [ ! -f "$base/done" ]; then
   rm -rf "$base"
   mkdir -p "$base/src"
   git archive "$sha" | tar -x -C "$base/src"
-  cmake -S "$base/src" -B "$base/cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$base/cmake" --target assetgen -j2 >/dev/null
+  # Quiet unless it fails: that commit's compiler warnings are not ours to read.
+  { cmake -S "$base/src" -B "$base/cmake" -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$base/cmake" --target assetgen -j2; } >"$base/build.log" 2>&1 ||
+    { cat "$base/build.log" >&2; exit 1; }
   "$base/cmake/assetgen/assetgen" --only sprites --only motion --out "$base/gen" --review "$base/review" >/dev/null
   rm -rf "$base/src" "$base/cmake"
   touch "$base/done"

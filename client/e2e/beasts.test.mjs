@@ -1,32 +1,17 @@
 // Creatures and sailing in Chromium: a wolf fought off with the spear and
 // its loot picked up; a voyage to Pinewind and back with a reload at sea,
 // the island's gathered tree still gathered on the second landing.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import {
+  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+} from './harness.mjs';
 
 const LIMIT = { timeout: 240000 };
 const WAIT = { timeout: 60000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'beasts');
-const AUTO = 'conch-cove-v1';
 
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
-
-const ready = (page, id) => page.waitForFunction((which) => {
-  const b = document.getElementById(which);
-  return b && !b.hidden && !b.disabled;
-}, id, WAIT);
+const game = serveGame('beasts');
 
 const hint = (page, text) => page.waitForFunction(
   (t) => document.getElementById('interactHint').textContent.includes(t), text, WAIT);
@@ -34,35 +19,24 @@ const hint = (page, text) => page.waitForFunction(
 const toastSays = (page, text) => page.waitForFunction(
   (t) => document.getElementById('toast').textContent.includes(t), text, WAIT);
 
-// Pausing saves the run; back on the title nothing more is written.
-async function toTitle(page) {
-  await page.keyboard.press('p');
-  await page.click('#saveExit');
-  await ready(page, 'continueBtn');
-}
-
-const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO);
-
 // Changes the stored run, then reloads the page and continues it.
 async function resumeWith(page, change) {
   await page.evaluate(([k, fn]) => {
     const G = JSON.parse(localStorage.getItem(k));
     new Function('G', fn)(G);
     localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO, change]);
-  await page.reload();
-  await ready(page, 'continueBtn');
-  await page.click('#continueBtn');
+  }, [AUTO_SAVE, change]);
+  await reloadAndContinue(page);
 }
 
 async function newRun(browser) {
   const page = await browser.context.newPage();
   const errors = watchErrors(page);
-  await page.goto(server.url);
-  await ready(page, 'startBtn');
+  await page.goto(game.url);
+  await buttonReady(page, 'startBtn');
   await page.click('#startBtn');
   await page.click('#prologueSkip');
-  await toTitle(page);
+  await pauseToTitle(page);
   return { page, errors };
 }
 
@@ -81,14 +55,14 @@ test('a wolf beside the hero bites, falls to the spear and leaves loot that E pi
     `);
     await page.keyboard.down(' ');
     await page.waitForTimeout(300);
-    await page.screenshot({ path: join(REVIEW, 'wolf-fight.png') });
+    await page.screenshot({ path: join(game.review, 'wolf-fight.png') });
     await hint(page, '拾取战利品');
     await page.keyboard.up(' ');
-    await page.screenshot({ path: join(REVIEW, 'wolf-loot.png') });
+    await page.screenshot({ path: join(game.review, 'wolf-loot.png') });
     await page.keyboard.press('e');
     await page.waitForFunction(() => !document.getElementById('interactHint').textContent.includes('拾取战利品'), null, WAIT);
-    await toTitle(page);
-    const G = await stored(page);
+    await pauseToTitle(page);
+    const G = await storedSave(page);
     assert.equal(G.stats.kills, 1);
     assert.equal(G.stats.hunted, 0, 'a wolf is not game');
     assert.deepEqual([G.bag.meat, G.bag.hide], [2, 1]);
@@ -108,9 +82,9 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
     await hint(page, '上船出海');
     await page.keyboard.press('e');
     await toastSays(page, '抵达 螺海');
-    await page.screenshot({ path: join(REVIEW, 'sea.png') });
-    await toTitle(page);
-    let G = await stored(page);
+    await page.screenshot({ path: join(game.review, 'sea.png') });
+    await pauseToTitle(page);
+    let G = await storedSave(page);
     assert.deepEqual([G.area, G.p.x, G.p.y, G.stats.voyages], ['sea', 450, 1372, 1]);
 
     // Reload at sea, the boat moved up to Pinewind's port.
@@ -118,9 +92,9 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
     await hint(page, '登岸 · 松风岛');
     await page.keyboard.press('e');
     await toastSays(page, '抵达 松风岛');
-    await page.screenshot({ path: join(REVIEW, 'pinewind.png') });
-    await toTitle(page);
-    G = await stored(page);
+    await page.screenshot({ path: join(game.review, 'pinewind.png') });
+    await pauseToTitle(page);
+    G = await storedSave(page);
     assert.equal(G.area, 'pine');
     const list = G.worlds.pine.entities;
     // A tree standing alone, so it is the thing in reach beside it.
@@ -133,8 +107,8 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
     await hint(page, '采集木材');
     await page.keyboard.press('e');
     await page.waitForTimeout(800);
-    await toTitle(page);
-    G = await stored(page);
+    await pauseToTitle(page);
+    G = await storedSave(page);
     const chopped = G.worlds.pine.entities.find((e) => e.id === tree.id).amount;
     assert.equal(chopped, tree.amount - G.bag.wood, 'the tree lost what the bag gained');
     assert.ok(G.bag.wood > 0);
@@ -145,15 +119,15 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
     await hint(page, '上船出海');
     await page.keyboard.press('e');
     await toastSays(page, '抵达 螺海');
-    await toTitle(page);
-    G = await stored(page);
+    await pauseToTitle(page);
+    G = await storedSave(page);
     assert.deepEqual([G.area, G.p.x, G.p.y], ['sea', 1470, 1322]);
     await resumeWith(page, 'G.p.y = 1290;'); // the port is 72 north of where the boat starts
     await hint(page, '登岸 · 松风岛');
     await page.keyboard.press('e');
     await toastSays(page, '抵达 松风岛');
-    await toTitle(page);
-    G = await stored(page);
+    await pauseToTitle(page);
+    G = await storedSave(page);
     assert.equal(G.area, 'pine');
     const after = G.worlds.pine.entities.map((e) => [e.id, e.type, e.x, e.y, e.amount]);
     assert.deepEqual(after, before, 'the island as it was left, the tree still chopped');

@@ -225,7 +225,7 @@ test('sound dialog: settings kept after a reload, garbage stored settings fall b
   assert.equal(await audioValue(page, 'effects'), '70%');
   assert.equal(await page.locator('[data-audio-toggle="musicEnabled"]').isChecked(), true);
   // A reload cuts the streaming music short; that is the browser's doing.
-  assert.deepEqual(errors.filter((e) => !/Island%20Loop\.mp3 net::ERR_ABORTED/.test(e)), []);
+  assert.deepEqual(errors, []);
 }));
 
 test('without audio support the game plays on and the dialog says why', LIMIT, () => withPage({}, async (page, errors) => {

@@ -49,12 +49,10 @@ const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
 const stored = async (page, key = AUTO) => JSON.parse(await raw(page, key));
 const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
 
-const modalShown = (page) => page.$eval('#modalOverlay', (o) => !o.hidden);
-
 // A first adventure, its prologue skipped.
 async function startRun(page) {
   await page.click('#startBtn');
-  if (await modalShown(page)) await page.keyboard.press('Escape');
+  await page.click('#prologueSkip');
 }
 
 async function hold(page, key, ms) {
@@ -65,8 +63,7 @@ async function hold(page, key, ms) {
 
 test('save into slot 2, play on, load slot 2 and find the replaced progress in the before-load backup', LIMIT, async () => {
   const { page, errors } = await openGame();
-  await page.click('#startBtn');
-  await page.click('#prologueSkip');
+  await startRun(page);
   await page.click('#saveBtn');
   assert.equal(await text(page, '.dialog-title'), '进度已保存');
   assert.equal(await text(page, '[data-save-slot="2"]'), '保存到这里');
@@ -172,8 +169,7 @@ async function newAdventure(page) {
 
 test('the leaderboard after two runs, three ways, and its online tab', LIMIT, async () => {
   const { page, errors } = await openGame();
-  await page.click('#startBtn');
-  await page.click('#prologueSkip');
+  await startRun(page);
   await playRun(page, { time: 1000, gathered: 5, kills: 7 });
   await newAdventure(page);
   await playRun(page, { time: 500, gathered: 30, kills: 0 });

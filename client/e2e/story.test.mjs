@@ -31,6 +31,7 @@ async function withGame(fn) {
     await page.goto(server.url);
     await titleReady(page);
     await fn(page);
+    // The streamed music track is cut off by reloads and scene changes.
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

@@ -265,6 +265,7 @@ test('a new adventure keeps the replaced run as a backup that can be restored', 
   }
   await page.click('#confirmRestart');
   assert.equal(await text(page, 'toast'), '先找附近的树木与石头。靠近后按住 E 采集。');
+  await page.click('#prologueSkip');
   const fresh = (await stored(page)).p;
   assert.ok(fresh.x < first.x - 10, 'the new run starts at the shore again');
   const backup = await stored(page, `${AUTO}-before-restart`);

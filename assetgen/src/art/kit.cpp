@@ -502,8 +502,10 @@ void writeReviewSheet(const std::filesystem::path& p,
   for (size_t i = 0; i < items.size(); ++i) {
     const Canvas& pic = *items[i].second;
     const Cell& cell = cells[i];
+    // A picture wider than the sheet is cut at its edge, never written past it.
+    const int visibleW = std::min(pic.w() * scale, width - cell.x);
     for (int j = 0; j < pic.h() * scale; ++j)
-      for (int k = 0; k < pic.w() * scale; ++k) {
+      for (int k = 0; k < visibleW; ++k) {
         Ix c = pic.get(k / scale, j / scale);
         if (c == pal::clear) continue;
         const Rgba& col = colours[c];

@@ -4,6 +4,7 @@
 import { TILE, COLS, ROWS, WORLD_W, WORLD_H } from '../data/world.js';
 import { hash } from '../sim/geometry.js';
 import { drawAsset } from './draw.js';
+import { queueText } from './textlayer.js';
 
 const HOME = {
   water: '#246d70',
@@ -213,13 +214,14 @@ export function worldSeaIsland(ctx, port) {
   const p = SEA.plate;
   ctx.fillStyle = p.color;
   ctx.fillRect(port.cx - p.w / 2, port.cy + p.dy, p.w, p.h);
-  ctx.textAlign = 'center';
-  ctx.font = 'bold 14px sans-serif';
-  ctx.fillStyle = p.name;
-  ctx.fillText(port.name, port.cx, port.cy + 64);
-  ctx.font = '9px sans-serif';
-  ctx.fillStyle = p.sub;
-  ctx.fillText(SEA.lines[port.id] || SEA.lines.other, port.cx, port.cy + 79);
+}
+
+// The name plate's words, queued each frame for the text layer so they stay
+// as sharp as the rest of the world's text.
+export function seaIslandNames(port) {
+  const p = SEA.plate;
+  queueText(port.name, port.cx, port.cy + 64, p.name, 'bold 14px sans-serif');
+  queueText(SEA.lines[port.id] || SEA.lines.other, port.cx, port.cy + 79, p.sub, '9px sans-serif');
 }
 
 // area: a row of the area table ({ id, kind, color }); ports: the port table.

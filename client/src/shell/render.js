@@ -16,7 +16,7 @@ import { drawLabel, plainLabel, drawCampFence } from './labels.js';
 import { flushText } from './textlayer.js';
 import { cameraFor } from './view.js';
 import { cutPool } from './light.js';
-import { makeCanvas, paintHomeGround, paintAreaGround, glintMask } from './ground.js';
+import { makeCanvas, paintHomeGround, paintAreaGround, glintMask, seaIslandNames } from './ground.js';
 
 // Rules owned elsewhere that the renderer asks once they exist: the interaction
 // target, the shelter rules and the placement test.
@@ -541,6 +541,7 @@ export function render() {
   drawEffects(ctx);
   drawFireflies(ctx, t);
   ctx.restore();
+  if (currentArea().kind === 'sea') for (const port of X.ports || []) seaIslandNames(port);
   const cave = currentArea().kind === 'cave';
   const d = darknessAt(phase(G), cave);
   if (d > 0) drawDarkness(ctx, d);
