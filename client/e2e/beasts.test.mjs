@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE,
 } from './harness.mjs';
 
 const LIMIT = { timeout: 240000 };
@@ -29,16 +29,7 @@ async function resumeWith(page, change) {
   await reloadAndContinue(page);
 }
 
-async function newRun(browser) {
-  const page = await browser.context.newPage();
-  const errors = watchErrors(page);
-  await page.goto(game.url);
-  await buttonReady(page, 'startBtn');
-  await page.click('#startBtn');
-  await page.click('#prologueSkip');
-  await pauseToTitle(page);
-  return { page, errors };
-}
+const newRun = (browser) => newSavedRun(browser, game.url);
 
 test('a wolf beside the hero bites, falls to the spear and leaves loot that E picks up', LIMIT, async () => {
   const browser = await openBrowser();

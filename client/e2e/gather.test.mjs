@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE,
 } from './harness.mjs';
 
 const LIMIT = { timeout: 90000 };
@@ -13,13 +13,7 @@ const game = serveGame('gather');
 test('E at a tree gives wood that survives a reload', LIMIT, async () => {
   const browser = await openBrowser();
   try {
-    const page = await browser.context.newPage();
-    const errors = watchErrors(page);
-    await page.goto(game.url);
-    await buttonReady(page, 'startBtn');
-    await page.click('#startBtn');
-    await page.click('#prologueSkip');
-    await pauseToTitle(page);
+    const { page, errors } = await newSavedRun(browser, game.url);
 
     // Stand the hero just west of the tree nearest the camp.
     const tree = await page.evaluate((k) => {

@@ -137,3 +137,16 @@ export async function reloadAndContinue(page) {
   await buttonReady(page, 'continueBtn');
   await page.click('#continueBtn');
 }
+
+// A new page with a brand-new run started (prologue skipped), saved, and
+// back on the title card, ready for its stored state to be prepared.
+export async function newSavedRun(browser, url) {
+  const page = await browser.context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(url);
+  await buttonReady(page, 'startBtn');
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
+  await pauseToTitle(page);
+  return { page, errors };
+}

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, watchErrors, serveGame, buttonReady, storedSave, pauseToTitle, reloadAndContinue, AUTO_SAVE,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE,
 } from './harness.mjs';
 import { initExpedition, readyForPlay } from '../src/sim/state.js';
 import { canPlace } from '../src/sim/shelters.js';
@@ -16,13 +16,7 @@ const game = serveGame('shelters');
 test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, async () => {
   const browser = await openBrowser();
   try {
-    const page = await browser.context.newPage();
-    const errors = watchErrors(page);
-    await page.goto(game.url);
-    await buttonReady(page, 'startBtn');
-    await page.click('#startBtn');
-    await page.click('#prologueSkip');
-    await pauseToTitle(page);
+    const { page, errors } = await newSavedRun(browser, game.url);
     await page.evaluate(([k, hero]) => {
       const G = JSON.parse(localStorage.getItem(k));
       Object.assign(G.bag, { wood: 20, fiber: 10 });
