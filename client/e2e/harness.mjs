@@ -150,3 +150,10 @@ export async function newSavedRun(browser, url) {
   await pauseToTitle(page);
   return { page, errors };
 }
+
+// Resolves once the title card offers a way in: a new start or a continue.
+export const titleReady = (page, timeout = 20000) => page.waitForFunction(() => {
+  const start = document.getElementById('startBtn');
+  const cont = document.getElementById('continueBtn');
+  return !start.disabled || (!cont.hidden && !cont.disabled);
+}, null, { timeout });

@@ -3,7 +3,7 @@
 // keys, odd stored values neither break the title nor export.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
 
 const LIMIT = { timeout: 180000 };
 const AUTO = 'conch-cove-v1';
@@ -28,12 +28,6 @@ async function withBrowser(fn) {
     await browser.close();
   }
 }
-
-const titleReady = (page) => page.waitForFunction(() => {
-  const start = document.getElementById('startBtn');
-  const cont = document.getElementById('continueBtn');
-  return !start.disabled || (!cont.hidden && !cont.disabled);
-}, null, { timeout: 20000 });
 
 const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent.trim());
 const shown = (page, id) => page.$eval(`#${id}`, (el) => !el.hidden && el.getClientRects().length > 0);

@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
@@ -34,15 +34,9 @@ async function openGame() {
   await page.goto(server.url);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
-  await titleReady(page);
+  await titleReady(page, 60000);
   return { page, errors };
 }
-
-const titleReady = (page) => page.waitForFunction(() => {
-  const start = document.getElementById('startBtn');
-  const cont = document.getElementById('continueBtn');
-  return !start.disabled || (!cont.hidden && !cont.disabled);
-}, null, { timeout: 60000 });
 
 const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
 const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
@@ -101,7 +95,7 @@ test('an unreadable slot exports as raw text and is deleted only after confirmin
   const broken = '{"seed": 3, "time": [';
   await page.evaluate(([k, t]) => localStorage.setItem(k, t), [`${AUTO}-manual-3`, broken]);
   await page.reload();
-  await titleReady(page);
+  await titleReady(page, 60000);
   await page.click('#titleSavesBtn');
   assert.equal(await text(page, '.dialog-title'), '读取与备份');
   assert.equal(await page.$eval('[data-load-slot="3"]', (b) => b.disabled), true);
@@ -149,7 +143,7 @@ async function rewriteRun(page, top, stats = {}) {
     localStorage.setItem(k, JSON.stringify(G));
   }, [AUTO, top, stats]);
   await page.reload();
-  await titleReady(page);
+  await titleReady(page, 60000);
   await page.click('#continueBtn');
 }
 

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
 
 const LIMIT = { timeout: 360000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'story');
@@ -37,12 +37,6 @@ async function withGame(fn) {
     await browser.close();
   }
 }
-
-const titleReady = (page) => page.waitForFunction(() => {
-  const start = document.getElementById('startBtn');
-  const cont = document.getElementById('continueBtn');
-  return !start.disabled || (!cont.hidden && !cont.disabled);
-}, null, WAIT);
 
 const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
 const shown = (page, sel) => page.$eval(sel, (el) => !el.hidden && el.getClientRects().length > 0);

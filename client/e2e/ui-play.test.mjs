@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
 
 const LIMIT = { timeout: 90000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'hud');
@@ -38,12 +38,6 @@ async function openGame(browser) {
   await titleReady(page);
   return { page, errors };
 }
-
-const titleReady = (page) => page.waitForFunction(() => {
-  const start = document.getElementById('startBtn');
-  const cont = document.getElementById('continueBtn');
-  return !start.disabled || (!cont.hidden && !cont.disabled);
-}, null, { timeout: 20000 });
 
 const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent.trim());
 const shown = (page, id) => page.$eval(`#${id}`, (el) => !el.hidden && el.getClientRects().length > 0);

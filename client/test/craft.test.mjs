@@ -3,25 +3,13 @@ import assert from 'node:assert/strict';
 import { craft, recipes, recipeState, craftingList, recipeById } from '../src/sim/craft.js';
 import { CRAFT_GROUPS } from '../src/data/recipes.js';
 import { itemKeys } from '../src/sim/items.js';
-import { state, recorder, resetPort } from './tick-fixture.mjs';
+import { recorder, resetPort, stocked } from './tick-fixture.mjs';
 
 afterEach(resetPort);
 
-const CAMP = { x: 1008, y: 954 };
 const AWAY = { x: 1300, y: 700 };
 
-// A home state at the camp with exactly these carried items.
-function setup({ bag = {}, storage = {}, cellar = {}, tools = {}, build = {}, fuel = 0, p = CAMP, ...rest } = {}) {
-  const G = state({ p, ...rest });
-  for (const place of ['bag', 'storage', 'cellar']) for (const k of Object.keys(G[place])) G[place][k] = 0;
-  Object.assign(G.bag, bag);
-  Object.assign(G.storage, storage);
-  Object.assign(G.cellar, cellar);
-  Object.assign(G.tools, tools);
-  Object.assign(G.build, build);
-  G.fuel = fuel;
-  return G;
-}
+const setup = stocked;
 
 const PLENTY = { wood: 30, stone: 30, fiber: 30, ore: 10, berry: 6 };
 

@@ -29,6 +29,21 @@ export function state(patch = {}) {
   return G;
 }
 
+// A home state with exactly these stocks, tools and buildings (every other
+// count at 0), standing at the camp unless told otherwise.
+export const CAMP_POINT = { x: 1008, y: 954 };
+export function stocked({ bag = {}, storage = {}, cellar = {}, tools = {}, build = {}, fuel = 0, p = CAMP_POINT, ...rest } = {}) {
+  const G = state({ p, ...rest });
+  for (const place of ['bag', 'storage', 'cellar']) for (const k of Object.keys(G[place])) G[place][k] = 0;
+  Object.assign(G.bag, bag);
+  Object.assign(G.storage, storage);
+  Object.assign(G.cellar, cellar);
+  Object.assign(G.tools, tools);
+  Object.assign(G.build, build);
+  G.fuel = fuel;
+  return G;
+}
+
 export function input(patch = {}) {
   return { started: true, paused: false, keys: {}, joy: { x: 0, y: 0 }, pointerMove: null, ...patch };
 }

@@ -2,25 +2,15 @@
 // and when the open tab counts as changed.
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { state, NOON, NIGHT } from './tick-fixture.mjs';
+import { NOON, NIGHT, stocked } from './tick-fixture.mjs';
 import { craftTab } from '../src/ui/journalCraft.js';
 import { storageDialogHTML } from '../src/ui/campStorage.js';
 import { tabSignature } from '../src/ui/journal.js';
 import { UI } from '../src/ui/state.js';
 
-const CAMP = { x: 1008, y: 954 };
 const AWAY = { x: 1300, y: 700 };
 
-function setup({ bag = {}, storage = {}, cellar = {}, tools = {}, build = {}, p = CAMP, ...rest } = {}) {
-  const G = state({ p, ...rest });
-  for (const place of ['bag', 'storage', 'cellar']) for (const k of Object.keys(G[place])) G[place][k] = 0;
-  Object.assign(G.bag, bag);
-  Object.assign(G.storage, storage);
-  Object.assign(G.cellar, cellar);
-  Object.assign(G.tools, tools);
-  Object.assign(G.build, build);
-  return G;
-}
+const setup = stocked;
 
 afterEach(() => {
   Object.assign(UI, { tab: 'bag', craftGroup: '全部', storageQuantity: 10, storageNotice: '' });
