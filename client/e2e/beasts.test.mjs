@@ -31,6 +31,11 @@ async function resumeWith(page, change) {
 
 const newRun = (browser) => newSavedRun(browser, game.url);
 
+// The scatter may grow a plant on a dock; clears the dock's reach.
+const clearDock = (area) => `
+  G.worlds.${area}.entities = G.worlds.${area}.entities.filter((e) => e.type === 'dock'
+    || Math.hypot(e.x - 1008, e.y - 1345) > 90);`;
+
 test('a wolf beside the hero bites, falls to the spear and leaves loot that E picks up', LIMIT, async () => {
   const browser = await openBrowser();
   try {
@@ -69,7 +74,8 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
   const browser = await openBrowser();
   try {
     const { page, errors } = await newRun(browser);
-    await resumeWith(page, 'G.build.boat = true; G.p.x = 1008; G.p.y = 1345; G.time = 100; G.worldTime = 100;');
+    await resumeWith(page, `G.build.boat = true; G.p.x = 1008; G.p.y = 1345; G.time = 100; G.worldTime = 100;
+      ${clearDock('home')}`);
     await hint(page, '上船出海');
     await page.keyboard.press('e');
     await toastSays(page, '抵达 螺海');
@@ -89,12 +95,12 @@ test('sailing to Pinewind and back keeps its world, over a reload at sea', LIMIT
     assert.equal(G.area, 'pine');
     const list = G.worlds.pine.entities;
     // A tree standing alone, so it is the thing in reach beside it.
-    const trees = list.filter((e) => e.type === 'tree'
+    const trees = list.filter((e) => e.type === 'tree' && Math.hypot(e.x - 1008, e.y - 1345) > 90
       && list.every((o) => o === e || Math.hypot(o.x - e.x, o.y - e.y) > 70));
     trees.sort((a, b) => Math.hypot(a.x - 1008, a.y - 1320) - Math.hypot(b.x - 1008, b.y - 1320));
     const tree = trees[0];
 
-    await resumeWith(page, `G.p.x = ${tree.x - 20}; G.p.y = ${tree.y + 2};`);
+    await resumeWith(page, `G.p.x = ${tree.x - 20}; G.p.y = ${tree.y + 2}; ${clearDock('pine')}`);
     await hint(page, '采集木材');
     await page.keyboard.press('e');
     await page.waitForTimeout(800);
