@@ -15,11 +15,13 @@ test('E at a tree gives wood that survives a reload', LIMIT, async () => {
   try {
     const { page, errors } = await newSavedRun(browser, game.url);
 
-    // Stand the hero just west of the tree nearest the camp.
+    // Stand the hero just west of a tree near the camp.
     const tree = await page.evaluate((k) => {
       const G = JSON.parse(localStorage.getItem(k));
       const list = G.entities?.length ? G.entities : G.worlds.home.entities;
-      const trees = list.filter((e) => e.type === 'tree' && e.amount > 0);
+      // A tree standing alone, so nothing else is nearer the hero beside it.
+      const trees = list.filter((e) => e.type === 'tree' && e.amount > 0
+        && list.every((o) => o === e || Math.hypot(o.x - e.x, o.y - e.y) > 70));
       trees.sort((a, b) => Math.hypot(a.x - 1038, a.y - 989) - Math.hypot(b.x - 1038, b.y - 989));
       G.p.x = trees[0].x - 20;
       G.p.y = trees[0].y + 2;
