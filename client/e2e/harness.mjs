@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const LAUNCHER = join(root, 'build', 'conch-cove');
+// A benchmark may point at another build of the launcher.
+export const LAUNCHER = process.env.CONCH_LAUNCHER || join(root, 'build', 'conch-cove');
 const ADDRESS_LINE = /游戏地址：(http:\/\/\S+)/;
 const START_LIMIT_MS = 15000;
 

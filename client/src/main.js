@@ -16,7 +16,7 @@ import { attachViewport, resize } from './shell/viewport.js';
 import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
 import { burst, float } from './shell/effects.js';
-import { frameLoop } from './shell/frame.js';
+import { frameLoop, startGlassWatch } from './shell/frame.js';
 import { installUI } from './ui/wire.js';
 
 // The island behind a first title card is always the same one.
@@ -26,6 +26,7 @@ function boot() {
   // The phantom's row is the one the expedition data leaves out.
   if (X.animal && !X.animal.shadow) X.animal.shadow = shadow;
   const canvas = document.getElementById('game');
+  startGlassWatch();
   installUI();
   lockTitle();
   loadArt(

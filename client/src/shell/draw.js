@@ -167,11 +167,14 @@ export function sprite(ctx, type, x, y, o = {}) {
 
 // Item icons: the item's picture fitted into a square canvas.
 export function icon(canvas, key) {
+  // Before the art arrives every icon canvas is still blank; touching one
+  // would only allocate its pixels early.
+  if (!art.artReady) return;
   const ctx = canvas.getContext('2d');
   const size = canvas.width;
   ctx.clearRect(0, 0, size, size);
   const e = art.ART['icon-' + (key === 'prism' ? 'crystal' : key)];
-  if (!e || !art.artReady) return;
+  if (!e) return;
   const scale = Math.min((size - 2) / e.w, (size - 2) / e.h);
   ctx.imageSmoothingEnabled = false;
   ctx.drawImage(

@@ -6,8 +6,24 @@ import { actions } from './actions.js';
 import { stepEffects } from './effects.js';
 import { render } from './render.js';
 import { drawMap } from './map.js';
+import { watchGlass } from './glass.js';
+
+let glass = null;
+
+// Starts judging the frames for the floating cards' glass; the page's
+// per-tab storage remembers a verdict of solid over a reload.
+export function startGlassWatch() {
+  let storage = null;
+  try {
+    storage = globalThis.sessionStorage;
+  } catch {
+    storage = null;
+  }
+  glass = watchGlass({ root: document.documentElement, storage, media: globalThis.matchMedia?.bind(globalThis) });
+}
 
 export const frameLoop = createLoop({
+  timing: (now) => glass?.(now),
   update: (dt) => actions.update?.(dt),
   sound: (dt) => actions.soundUpdate?.(dt),
   effects: stepEffects,

@@ -53,6 +53,21 @@ function patterns(ctx, textures) {
   return out;
 }
 
+// A texture laid at `alpha` over a flat colour, once, as an opaque pattern:
+// filling with it gives the very pixels of the colour then the texture, for
+// a plain copy instead of a blend per pixel.
+function tintedPattern(ctx, color, texture, alpha) {
+  if (!texture) return color;
+  const tile = makeCanvas(texture.width, texture.height);
+  const t = tile.getContext('2d', { alpha: false });
+  t.imageSmoothingEnabled = false;
+  t.fillStyle = color;
+  t.fillRect(0, 0, tile.width, tile.height);
+  t.globalAlpha = alpha;
+  t.drawImage(texture, 0, 0);
+  return ctx.createPattern(tile, 'repeat');
+}
+
 // A tile's outline: a square whose corners are rounded where both sides
 // meeting there border water.
 function tileOutline(ctx, x0, y0, tl, tr, br, bl, k) {
@@ -79,7 +94,39 @@ function fillWithPattern(ctx, pattern, alpha, x, y, w, h) {
   ctx.globalAlpha = 1;
 }
 
-function paintLandTile(ctx, terrain, c, r, pats) {
+// A land tile whose corners are all square covers its cell opaquely, so
+// what lies beneath it never shows.
+function squareTile(terrain, c, r) {
+  if (!kindAt(terrain, c, r)) return false;
+  const l = kindAt(terrain, c - 1, r);
+  const rt = kindAt(terrain, c + 1, r);
+  const u = kindAt(terrain, c, r - 1);
+  const d = kindAt(terrain, c, r + 1);
+  return !((!l && !u) || (!rt && !u) || (!rt && !d) || (!l && !d));
+}
+
+// All square tiles of each kind as one path: its colour, then its texture.
+// Being opaque, they need not wait for their turn in reading order.
+function paintSquareTiles(ctx, terrain, textures) {
+  for (const t of [1, 2, 3]) {
+    ctx.beginPath();
+    let any = false;
+    for (let r = 0; r < ROWS; r++) {
+      for (let c = 0; c < COLS; c++) {
+        if (terrain[r * COLS + c] !== t || !squareTile(terrain, c, r)) continue;
+        ctx.rect(c * TILE, r * TILE, TILE, TILE);
+        any = true;
+      }
+    }
+    if (!any) continue;
+    ctx.fillStyle = tintedPattern(ctx, HOME.colors[t], textures[HOME.textures[t]], HOME.opacity[t]);
+    ctx.fill();
+  }
+}
+
+// What a land tile adds in reading order: the rounded shape of a coast
+// tile, the grass flecks and the surf.
+function paintTileDetail(ctx, terrain, c, r, pats) {
   const t = kindAt(terrain, c, r);
   const l = kindAt(terrain, c - 1, r);
   const rt = kindAt(terrain, c + 1, r);
@@ -91,12 +138,9 @@ function paintLandTile(ctx, terrain, c, r, pats) {
   const tr = !rt && !u;
   const br = !rt && !d;
   const bl = !l && !d;
-  const pattern = pats[HOME.textures[t]];
-  ctx.fillStyle = HOME.colors[t];
-  if (!(tl || tr || br || bl)) {
-    ctx.fillRect(x0, y0, TILE, TILE);
-    fillWithPattern(ctx, pattern, HOME.opacity[t], x0, y0, TILE, TILE);
-  } else {
+  if (tl || tr || br || bl) {
+    const pattern = pats[HOME.textures[t]];
+    ctx.fillStyle = HOME.colors[t];
     tileOutline(ctx, x0, y0, tl, tr, br, bl, HOME.corner);
     ctx.fill();
     if (pattern) {
@@ -106,12 +150,34 @@ function paintLandTile(ctx, terrain, c, r, pats) {
       ctx.restore();
     }
   }
-  if (t === 2 && (l === 1 || rt === 1 || u === 1 || d === 1)) ditherGrass(ctx, c, r, l, rt, u, d);
+  if (t === 2 && (l === 1 || rt === 1 || u === 1 || d === 1)) ditherGrass(ctx, terrain, c, r, l, rt, u, d);
   if (t === 1) surf(ctx, x0, y0, l, rt, u, d);
 }
 
+// One 2 × 2 fleck. On the tile's last row or column it reaches into the next
+// tile; a square tile there is painted over it later in reading order, so
+// that part is left out.
+function fleck(ctx, terrain, c, r, xx, yy) {
+  const x = c * TILE + xx;
+  const y = r * TILE + yy;
+  const right = xx === TILE - 1;
+  const down = yy === TILE - 1;
+  if (!right && !down) {
+    ctx.fillRect(x, y, 2, 2);
+    return;
+  }
+  for (let dy = 0; dy < 2; dy++) {
+    for (let dx = 0; dx < 2; dx++) {
+      const oc = c + (right ? dx : 0);
+      const or = r + (down ? dy : 0);
+      if ((oc !== c || or !== r) && squareTile(terrain, oc, or)) continue;
+      ctx.fillRect(x + dx, y + dy, 1, 1);
+    }
+  }
+}
+
 // Pale sand flecks along the grass edge, in a 6-pixel band on each sand side.
-function ditherGrass(ctx, c, r, l, rt, u, d) {
+function ditherGrass(ctx, terrain, c, r, l, rt, u, d) {
   const { color, tries, band } = HOME.dither;
   const far = TILE - band;
   ctx.fillStyle = color;
@@ -119,7 +185,7 @@ function ditherGrass(ctx, c, r, l, rt, u, d) {
     const xx = Math.floor(hash(c + i, r) * TILE);
     const yy = Math.floor(hash(c, r + i + 5) * TILE);
     if ((l === 1 && xx < band) || (rt === 1 && xx > far) || (u === 1 && yy < band) || (d === 1 && yy > far)) {
-      ctx.fillRect(c * TILE + xx, r * TILE + yy, 2, 2);
+      fleck(ctx, terrain, c, r, xx, yy);
     }
   }
 }
@@ -154,12 +220,12 @@ export function paintHomeGround(canvas, terrain, textures, layout) {
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
   const pats = patterns(ctx, textures);
-  ctx.fillStyle = HOME.water;
+  ctx.fillStyle = tintedPattern(ctx, HOME.water, textures.water, HOME.opacity[0]);
   ctx.fillRect(0, 0, WORLD_W, WORLD_H);
-  fillWithPattern(ctx, pats.water, HOME.opacity[0], 0, 0, WORLD_W, WORLD_H);
+  paintSquareTiles(ctx, terrain, textures);
   for (let r = 0; r < ROWS; r++) {
     for (let c = 0; c < COLS; c++) {
-      if (terrain[r * COLS + c]) paintLandTile(ctx, terrain, c, r, pats);
+      if (terrain[r * COLS + c]) paintTileDetail(ctx, terrain, c, r, pats);
     }
   }
   paths(ctx, layout.camp, layout.pathTargets);
@@ -229,14 +295,18 @@ export function paintAreaGround(canvas, terrain, textures, area, ports) {
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
   const look = areaLook(area);
-  const pats = patterns(ctx, textures);
-  for (let r = 0; r < ROWS; r++) {
-    for (let c = 0; c < COLS; c++) {
-      const t = terrain[r * COLS + c];
-      ctx.fillStyle = look.colors[t] || area.color;
-      ctx.fillRect(c * TILE, r * TILE, TILE, TILE);
-      fillWithPattern(ctx, pats[look.textures[t]], look.opacity, c * TILE, r * TILE, TILE, TILE);
+  // Every tile is an opaque square: each kind is filled as one path.
+  for (let t = 0; t < look.textures.length; t++) {
+    ctx.beginPath();
+    let any = false;
+    for (let i = 0; i < COLS * ROWS; i++) {
+      if (terrain[i] !== t) continue;
+      ctx.rect((i % COLS) * TILE, Math.floor(i / COLS) * TILE, TILE, TILE);
+      any = true;
     }
+    if (!any) continue;
+    ctx.fillStyle = tintedPattern(ctx, look.colors[t] || area.color, textures[look.textures[t]], look.opacity);
+    ctx.fill();
   }
   if (area.kind === 'cave') caveEdges(ctx, terrain);
   if (area.kind === 'sea') {

@@ -14,11 +14,13 @@ export function stepSeconds(now, last) {
   return Math.max(0, Math.min(MAX_STEP, dt));
 }
 
-// hooks: update(dt), sound(dt), effects(dt), render(), ui(), mini(), save(),
-// hideToast(), request(frameFn), started(), paused(). Missing ones are skipped.
+// hooks: timing(now), update(dt), sound(dt), effects(dt), render(), ui(),
+// mini(), save(), hideToast(), request(frameFn), started(), paused(). Missing
+// ones are skipped.
 export function createLoop(hooks) {
   const loop = { last: 0, uiTimer: 0, lastMini: 0, saveTimer: 0, toastTimer: 0, frame };
   function frame(now) {
+    hooks.timing?.(now);
     const dt = stepSeconds(now, loop.last);
     loop.last = now;
     hooks.update?.(dt);

@@ -25,6 +25,41 @@ function tileColor(kind, seen, cave) {
   return ISLAND_COLORS.seen[kind] || ISLAND_COLORS.seen[0];
 }
 
+// The tiles of a map canvas, kept per canvas and drawn again only when the
+// area, its size or the explored tiles change.
+const layers = new WeakMap();
+
+function tileLayer(canvas, terrain, seen, allSeen, cave) {
+  let explored = 0;
+  for (let i = 0; i < COLS * ROWS; i++) explored += seen[i] === 1 ? 1 : 0;
+  const key = `${canvas.width}x${canvas.height} ${cave} ${allSeen} ${explored}`;
+  let layer = layers.get(canvas);
+  if (layer && layer.key === key && layer.terrain === terrain && layer.seen === seen) return layer.canvas;
+  if (!layer) {
+    layer = { canvas: document.createElement('canvas'), key: '', terrain: null, seen: null };
+    layers.set(canvas, layer);
+  }
+  Object.assign(layer, { key, terrain, seen });
+  const out = layer.canvas;
+  out.width = canvas.width;
+  out.height = canvas.height;
+  const ctx = out.getContext('2d');
+  const sx = canvas.width / WORLD_W;
+  const sy = canvas.height / WORLD_H;
+  ctx.fillStyle = MAP_BACK;
+  ctx.fillRect(0, 0, out.width, out.height);
+  const tw = Math.ceil(TILE * sx);
+  const th = Math.ceil(TILE * sy);
+  for (let r = 0; r < ROWS; r++) {
+    for (let c = 0; c < COLS; c++) {
+      const i = r * COLS + c;
+      ctx.fillStyle = tileColor(terrain[i], allSeen || seen[i] === 1, cave);
+      ctx.fillRect(Math.floor(TILE * c * sx), Math.floor(TILE * r * sy), tw, th);
+    }
+  }
+  return out;
+}
+
 // The shelter names come from the shelter table once it exists.
 export function drawMap(canvas, full = false) {
   const G = S.G;
@@ -39,17 +74,7 @@ export function drawMap(canvas, full = false) {
   const allSeen = area.kind === 'sea';
   const seen = G.seen || [];
   ctx.imageSmoothingEnabled = false;
-  ctx.fillStyle = MAP_BACK;
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  const tw = Math.ceil(TILE * sx);
-  const th = Math.ceil(TILE * sy);
-  for (let r = 0; r < ROWS; r++) {
-    for (let c = 0; c < COLS; c++) {
-      const i = r * COLS + c;
-      ctx.fillStyle = tileColor(terrain[i], allSeen || seen[i] === 1, cave);
-      ctx.fillRect(Math.floor(TILE * c * sx), Math.floor(TILE * r * sy), tw, th);
-    }
-  }
+  ctx.drawImage(tileLayer(canvas, terrain, seen, allSeen, cave), 0, 0);
   const mark = (x, y, color, label) => {
     const size = full ? MARK.large : MARK.small;
     const px = x * sx;

@@ -28,11 +28,16 @@ export const renderHooks = {
   canPlace: null, // (type, point) → allowed
 };
 
-const scene = { canvas: null, ctx: null, ground: null, glints: null, darkness: null, terrain: null, areaId: null, paints: 0 };
+const scene = { canvas: null, ctx: null, ground: null, glints: null, darkness: null, terrain: null, areaId: null, painted: false, paints: 0 };
+
+// The scene is opaque (whatever the ground leaves uncovered is painted the
+// page's own background), which spares the compositor a blend of the whole
+// canvas every frame.
+const SCENE_BACK = '#0d1719';
 
 export function attachScene(canvas) {
   scene.canvas = canvas;
-  scene.ctx = canvas.getContext('2d');
+  scene.ctx = canvas.getContext('2d', { alpha: false });
 }
 
 export function sceneContext() {
@@ -57,11 +62,19 @@ export function currentArea() {
 }
 
 // Paints the current area's ground (the terrain map is already laid out).
+// Without the art there is nothing worth painting: the title stays locked
+// until it arrives, and its arrival repaints. An area already painted with
+// the art is not painted again.
 export function paintGround(terrain, id = (S.G && S.G.area) || 'home') {
   const area = areaRecord(id);
-  const canvas = scene.ground && scene.ground.width === WORLD_W ? scene.ground : makeCanvas(WORLD_W, WORLD_H);
-  const ctx = canvas.getContext('2d');
-  ctx.clearRect(0, 0, WORLD_W, WORLD_H);
+  const same = scene.areaId === area.id && scene.terrain === terrain;
+  scene.glints = same ? scene.glints : glintMask(terrain);
+  scene.terrain = terrain;
+  scene.areaId = area.id;
+  if (!art.artReady || (same && scene.painted)) return;
+  // Every pixel is painted opaque, so the canvas needs no alpha and no clear.
+  const canvas = scene.ground || makeCanvas(WORLD_W, WORLD_H);
+  canvas.getContext('2d', { alpha: false });
   if (area.id === 'home') {
     const pathTargets = [...landmarks, beacon];
     paintHomeGround(canvas, terrain, art.terrainImages, { camp, pathTargets });
@@ -69,10 +82,8 @@ export function paintGround(terrain, id = (S.G && S.G.area) || 'home') {
     paintAreaGround(canvas, terrain, art.terrainImages, area, (X && X.ports) || []);
   }
   scene.ground = canvas;
+  scene.painted = true;
   scene.paints++;
-  scene.glints = glintMask(terrain);
-  scene.terrain = terrain;
-  scene.areaId = area.id;
 }
 
 // Lays out the area's terrain map and paints its ground; the current area
@@ -435,24 +446,64 @@ function collectPools() {
   if (home && G.repaired) pool4(beacon.x - cx, beacon.y - LIGHT.beacon.lift - cy, LIGHT.beacon.r, LIGHT.beacon.s);
 }
 
-function drawDarkness(ctx, d) {
+// The box of pools whose place or size changed since the darkness was last
+// drawn, old and new places both; null when nothing moved.
+function movedPoolsBox() {
+  let x0 = Infinity;
+  let y0 = Infinity;
+  let x1 = -Infinity;
+  let y1 = -Infinity;
+  const add = (x, y, r) => {
+    x0 = Math.min(x0, Math.floor(x - r));
+    y0 = Math.min(y0, Math.floor(y - r));
+    x1 = Math.max(x1, Math.ceil(x + r));
+    y1 = Math.max(y1, Math.ceil(y + r));
+  };
+  const was = lastDark.pools;
+  for (let i = 0; i < poolCount; i += 4) {
+    if (was[i] === pools[i] && was[i + 1] === pools[i + 1] && was[i + 2] === pools[i + 2] && was[i + 3] === pools[i + 3]) continue;
+    add(was[i], was[i + 1], was[i + 2]);
+    add(pools[i], pools[i + 1], pools[i + 2]);
+  }
+  return x1 > x0 ? { x: x0, y: y0, w: x1 - x0, h: y1 - y0 } : null;
+}
+
+// Darkness over a box of the overlay: the night's shade with every pool cut
+// out, the rest of the overlay left as it is.
+function shadeBox(c, d, box) {
+  c.save();
+  c.beginPath();
+  c.rect(box.x, box.y, box.w, box.h);
+  c.clip();
+  c.clearRect(box.x, box.y, box.w, box.h);
+  c.fillStyle = `rgba(7,23,33,${d})`;
+  c.fillRect(box.x, box.y, box.w, box.h);
+  c.globalCompositeOperation = 'destination-out';
+  for (let i = 0; i < poolCount; i += 4) cutPool(c, pools[i], pools[i + 1], pools[i + 2], pools[i + 3]);
+  c.restore();
+}
+
+// The overlay is redrawn only where it changed: all of it when the shade or
+// the view changes, else only around pools that moved (walking by the camp
+// fire moves its pool across the screen every frame).
+function drawDarkness(ctx, shade) {
   const { view } = S;
+  // The overlay holds its alpha in 8 bits: finer steps of the shade would
+  // redraw it for nothing.
+  const d = Math.round(shade * 255) / 255;
   if (!scene.darkness) scene.darkness = makeCanvas(view.w, view.h);
   const dk = scene.darkness;
   collectPools();
   if (!sameDarkness(d, view.w, view.h)) {
+    const whole = { x: 0, y: 0, w: view.w, h: view.h };
+    const partial = lastDark.d === d && lastDark.w === view.w && lastDark.h === view.h && lastDark.count === poolCount;
+    let box = partial ? movedPoolsBox() : whole;
+    if (!box || box.w * box.h > (whole.w * whole.h) / 2) box = whole;
     if (dk.width !== view.w || dk.height !== view.h) {
       dk.width = view.w;
       dk.height = view.h;
     }
-    const c = dk.getContext('2d');
-    c.globalCompositeOperation = 'source-over';
-    c.clearRect(0, 0, view.w, view.h);
-    c.fillStyle = `rgba(7,23,33,${d})`;
-    c.fillRect(0, 0, view.w, view.h);
-    c.globalCompositeOperation = 'destination-out';
-    for (let i = 0; i < poolCount; i += 4) cutPool(c, pools[i], pools[i + 1], pools[i + 2], pools[i + 3]);
-    c.globalCompositeOperation = 'source-over';
+    shadeBox(dk.getContext('2d'), d, box);
     lastDark.d = d;
     lastDark.w = view.w;
     lastDark.h = view.h;
@@ -512,16 +563,18 @@ export function render() {
   const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H);
   S.cam.x = cam.x;
   S.cam.y = cam.y;
-  ctx.clearRect(0, 0, view.w, view.h);
   const ox = Math.floor(cam.x);
   const oy = Math.floor(cam.y);
+  // The ground is opaque: only a view reaching past the world needs a backdrop.
+  const w = Math.min(view.w, WORLD_W - ox);
+  const h = Math.min(view.h, WORLD_H - oy);
+  if (!scene.ground || ox < 0 || oy < 0 || w < view.w || h < view.h) {
+    ctx.fillStyle = SCENE_BACK;
+    ctx.fillRect(0, 0, view.w, view.h);
+  }
   ctx.save();
   ctx.translate(-ox, -oy);
-  if (scene.ground) {
-    const w = Math.min(view.w, WORLD_W - ox);
-    const h = Math.min(view.h, WORLD_H - oy);
-    if (w > 0 && h > 0) ctx.drawImage(scene.ground, ox, oy, w, h, ox, oy, w, h);
-  }
+  if (scene.ground && w > 0 && h > 0) ctx.drawImage(scene.ground, ox, oy, w, h, ox, oy, w, h);
   drawGlints(ctx, t);
   const home = G.area === 'home' || !G.area;
   if (home) {

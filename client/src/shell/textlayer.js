@@ -6,11 +6,24 @@
 
 const SHADOW = { dx: 1, dy: 1 };
 
-const layer = { canvas: null, ctx: null, queue: [], count: 0 };
+// `box` is the layer's size in device pixels, kept by a resize observer so no
+// frame has to ask the page for its layout; `drawn` is what the layer shows.
+const layer = { canvas: null, ctx: null, queue: [], count: 0, box: null, drawn: [], drawnCount: -1, at: { ox: 0, oy: 0, w: 0, h: 0 } };
 
 export function attachTextLayer(canvas) {
   layer.canvas = canvas || null;
   layer.ctx = canvas ? canvas.getContext('2d') : null;
+  layer.box = null;
+  layer.drawnCount = -1;
+  if (!canvas || typeof ResizeObserver !== 'function') return;
+  new ResizeObserver((entries) => {
+    const e = entries[entries.length - 1];
+    const device = e.devicePixelContentBoxSize?.[0];
+    const ratio = globalThis.devicePixelRatio || 1;
+    layer.box = device
+      ? { w: device.inlineSize, h: device.blockSize }
+      : { w: Math.round(e.contentRect.width * ratio), h: Math.round(e.contentRect.height * ratio) };
+  }).observe(canvas);
 }
 
 // Text records are pooled: each frame reuses those of the last.
@@ -27,24 +40,50 @@ export function queueText(text, x, y, color, font, shadow = null, alpha = 1) {
   layer.count++;
 }
 
-// Matches the layer's drawing buffer to its box at the device's pixel ratio.
+// Matches the layer's drawing buffer to its box at the device's pixel ratio;
+// says whether the buffer changed (which also clears it).
 function fitBuffer(canvas) {
-  const box = canvas.getBoundingClientRect();
-  const ratio = globalThis.devicePixelRatio || 1;
-  const w = Math.max(1, Math.round(box.width * ratio));
-  const h = Math.max(1, Math.round(box.height * ratio));
-  if (canvas.width !== w) canvas.width = w;
-  if (canvas.height !== h) canvas.height = h;
+  let box = layer.box;
+  if (!box) {
+    const rect = canvas.getBoundingClientRect();
+    const ratio = globalThis.devicePixelRatio || 1;
+    box = { w: Math.round(rect.width * ratio), h: Math.round(rect.height * ratio) };
+  }
+  const w = Math.max(1, box.w);
+  const h = Math.max(1, box.h);
+  if (canvas.width === w && canvas.height === h) return false;
+  canvas.width = w;
+  canvas.height = h;
+  return true;
+}
+
+const sameRecord = (a, b) => a.text === b.text && a.x === b.x && a.y === b.y && a.color === b.color
+  && a.font === b.font && a.shadow === b.shadow && a.alpha === b.alpha;
+
+// Whether the layer already shows these n records from this camera.
+function unchanged(n, ox, oy, view) {
+  const at = layer.at;
+  if (layer.drawnCount !== n || at.ox !== ox || at.oy !== oy || at.w !== view.w || at.h !== view.h) return false;
+  for (let i = 0; i < n; i++) if (!sameRecord(layer.queue[i], layer.drawn[i])) return false;
+  return true;
+}
+
+function remember(n, ox, oy, view) {
+  for (let i = 0; i < n; i++) Object.assign((layer.drawn[i] ??= {}), layer.queue[i]);
+  layer.drawnCount = n;
+  Object.assign(layer.at, { ox, oy, w: view.w, h: view.h });
 }
 
 // Draws and empties the queue: the view of view.w × view.h world pixels
-// whose top-left world point is (ox, oy) fills the layer.
+// whose top-left world point is (ox, oy) fills the layer. A frame that would
+// draw exactly what the layer shows leaves it alone.
 export function flushText(ox, oy, view) {
   const { canvas, ctx } = layer;
   const n = layer.count;
   layer.count = 0;
   if (!ctx) return;
-  fitBuffer(canvas);
+  if (!fitBuffer(canvas) && unchanged(n, ox, oy, view)) return;
+  remember(n, ox, oy, view);
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.clearRect(0, 0, canvas.width, canvas.height);
   if (!n) return;
