@@ -24,8 +24,13 @@ export function homeTileAt(c, r) {
   return GRASS;
 }
 
+// Read from the map computed once: the scatter and the shore rules ask for
+// thousands of tiles.
 export function homeTile(x, y) {
-  return homeTileAt(Math.floor(x / TILE), Math.floor(y / TILE));
+  const c = Math.floor(x / TILE);
+  const r = Math.floor(y / TILE);
+  if (c < 0 || c >= COLS || r < 0 || r >= ROWS) return WATER;
+  return homeTerrain()[r * COLS + c];
 }
 
 let homeMap = null;
