@@ -121,6 +121,23 @@ test('the footer clock reads UTC+8 across midnight in any zone, beside a quoted 
 
 // Every visible card of the play area, with the journal opened and a hint
 // and a long toast showing.
+test('a reader who asks for less transparency gets solid cards without blur', LIMIT, () => withPage({}, async (page, errors, context) => {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-transparency', value: 'reduce' }] });
+  await page.goto(server.url);
+  await page.waitForFunction(() => !document.getElementById('startBtn').disabled, null, { timeout: 20000 });
+  const look = await page.evaluate(() => ['.time-card', '.title-card', '#modalOverlay'].map((sel) => {
+    const s = getComputedStyle(document.querySelector(sel));
+    return [sel, s.backdropFilter, s.backgroundColor];
+  }));
+  assert.deepEqual(look, [
+    ['.time-card', 'none', 'rgb(16, 35, 32)'],
+    ['.title-card', 'none', 'rgb(13, 26, 26)'],
+    ['#modalOverlay', 'none', 'rgba(5, 12, 13, 0.72)'],
+  ]);
+  assert.deepEqual(errors, []);
+}));
+
 const CARDS = ['.time-card', '#questPeek', '#weatherNotice', '.field-actions', '.mini-card', '.zoom-controls', '#location',
   '#interactHint', '#toast', '.bottom-panel', '#joystick', '.touch-buttons', '#buildStatus'];
 
