@@ -4,9 +4,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <array>
+#include <charconv>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -50,6 +54,12 @@ const std::string& http_date() {
     text = format_http_date(now);
   }
   return text;
+}
+
+// Asio's own completion conditions hand the socket at most 64 KB per call;
+// a large file would take dozens of calls where the socket takes it in one.
+std::size_t whole_writes(const beast::error_code& ec, std::size_t) {
+  return ec ? 0 : std::numeric_limits<std::size_t>::max();
 }
 
 bool transient_accept_error(const beast::error_code& ec) {
@@ -184,24 +194,39 @@ class Session : public std::enable_shared_from_this<Session> {
     write(false, false);
   }
 
+  // The header block is built in a buffer the session keeps, and goes out with
+  // the body in one gathered write, straight from the tree's bytes.
   void write(bool keep, bool http10) {
-    msg_.emplace();
-    msg_->version(11);
-    msg_->result(response_->status);
-    for (const auto& [name, value] : response_->headers) msg_->set(name, value);
-    msg_->set(http::field::date, http_date());
-    msg_->keep_alive(keep);
-    if (keep && http10) msg_->set(http::field::connection, "keep-alive");
+    head_.clear();
+    head_ += "HTTP/1.1 ";
+    char code[8];
+    auto end = std::to_chars(code, code + sizeof code, response_->status).ptr;
+    head_.append(code, end);
+    head_ += ' ';
+    head_ += http::obsolete_reason(http::int_to_status(response_->status));
+    head_ += "\r\n";
+    for (const auto& [name, value] : response_->headers) add_header(name, value);
+    add_header("Date", http_date());
+    if (!keep) add_header("Connection", "close");
+    else if (http10) add_header("Connection", "keep-alive");
+    head_ += "\r\n";
     auto body = response_->send_body ? response_->body() : std::string_view{};
-    msg_->body() = http::span_body<const char>::value_type(body.data(), body.size());
-    http::async_write(stream_, *msg_, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
-      if (ec || !keep) return self->close();
-      self->first_ = false;
-      self->msg_.reset();
-      self->response_.reset();
-      self->parser_.reset();
-      self->wait_request();
-    });
+    std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body.data(), body.size())};
+    asio::async_write(stream_, buffers, whole_writes,
+                      [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+                        if (ec || !keep) return self->close();
+                        self->first_ = false;
+                        self->response_.reset();
+                        self->parser_.reset();
+                        self->wait_request();
+                      });
+  }
+
+  void add_header(std::string_view name, std::string_view value) {
+    head_ += name;
+    head_ += ": ";
+    head_ += value;
+    head_ += "\r\n";
   }
 
   void close() {
@@ -217,7 +242,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<Response> response_;
-  std::optional<http::response<http::span_body<const char>>> msg_;
+  std::string head_;
   std::chrono::steady_clock::time_point header_deadline_;
   bool idle_ = true;
   bool first_ = true;
