@@ -3,7 +3,6 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -72,12 +71,12 @@ bool transient_accept_error(const beast::error_code& ec) {
 class Session;
 
 struct Server::Shared {
-  Shared(asio::io_context& ioc, tcp::acceptor acc, const Handler& h)
-      : ioc(ioc), accept_strand(asio::make_strand(ioc)), acceptor(std::move(acc)), handler(h) {}
+  Shared(tcp::acceptor acc, std::vector<asio::io_context*> workers, const Handler& h)
+      : acceptor(std::move(acc)), workers(std::move(workers)), handler(h) {}
 
-  asio::io_context& ioc;
-  asio::strand<asio::io_context::executor_type> accept_strand;
   tcp::acceptor acceptor;
+  std::vector<asio::io_context*> workers;
+  std::size_t next_worker = 0;
   const Handler& handler;
   OnEnd on_end;
   std::atomic<bool> stopping{false};
@@ -251,39 +250,40 @@ class Session : public std::enable_shared_from_this<Session> {
 };
 
 void Server::Shared::accept(const std::shared_ptr<Shared>& self) {
-  acceptor.async_accept(
-      asio::make_strand(ioc), asio::bind_executor(accept_strand, [self](beast::error_code ec, tcp::socket socket) {
-        if (self->stopping) return self->end(std::nullopt);
-        if (ec) {
-          if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
-          auto timer = std::make_shared<asio::steady_timer>(self->accept_strand, std::chrono::milliseconds(50));
-          timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
-          return;
-        }
-        auto session = std::make_shared<Session>(self, std::move(socket));
-        {
-          std::lock_guard lock(self->mu);
-          self->sessions.emplace(session.get(), session);
-        }
-        session->start();
-        self->accept(self);
-      }));
+  // Connections go to the workers in turn and stay there.
+  auto& worker = *workers[next_worker++ % workers.size()];
+  acceptor.async_accept(worker, [self](beast::error_code ec, tcp::socket socket) {
+    if (self->stopping) return self->end(std::nullopt);
+    if (ec) {
+      if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
+      auto timer = std::make_shared<asio::steady_timer>(self->acceptor.get_executor(), std::chrono::milliseconds(50));
+      timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
+      return;
+    }
+    auto session = std::make_shared<Session>(self, std::move(socket));
+    {
+      std::lock_guard lock(self->mu);
+      self->sessions.emplace(session.get(), session);
+    }
+    session->start();
+    self->accept(self);
+  });
 }
 
-Server::Server(asio::io_context& ioc, tcp::acceptor acceptor, const Handler& handler)
-    : shared_(std::make_shared<Shared>(ioc, std::move(acceptor), handler)) {}
+Server::Server(tcp::acceptor acceptor, std::vector<asio::io_context*> workers, const Handler& handler)
+    : shared_(std::make_shared<Shared>(std::move(acceptor), std::move(workers), handler)) {}
 
 Server::~Server() = default;
 
 void Server::start(OnEnd on_end) {
   shared_->on_end = std::move(on_end);
-  asio::dispatch(shared_->accept_strand, [s = shared_] { s->accept(s); });
+  asio::dispatch(shared_->acceptor.get_executor(), [s = shared_] { s->accept(s); });
 }
 
 bool Server::shutdown(std::chrono::steady_clock::duration deadline) {
   auto until = std::chrono::steady_clock::now() + deadline;
   shared_->stopping = true;
-  asio::post(shared_->accept_strand, [s = shared_] {
+  asio::post(shared_->acceptor.get_executor(), [s = shared_] {
     beast::error_code ec;
     s->acceptor.close(ec);
   });
