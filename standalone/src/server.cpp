@@ -90,10 +90,17 @@ struct Server::Shared {
   }
 };
 
+// A connection's socket and timer use its context's own executor type: no
+// type-erased executor to copy on every step.
+using Executor = asio::io_context::executor_type;
+using Socket = tcp::socket::rebind_executor<Executor>::other;
+using Timer =
+    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
+
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(std::shared_ptr<Server::Shared> server, tcp::socket socket)
-      : server_(std::move(server)), stream_(std::move(socket)),
+  Session(std::shared_ptr<Server::Shared> server, Socket socket)
+      : server_(std::move(server)), socket_(std::move(socket)), timer_(socket_.get_executor()),
         header_deadline_(std::chrono::steady_clock::now() + header_read_limit) {}
 
   ~Session() {
@@ -103,13 +110,17 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void start() {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->wait_request(); });
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+      // The first request's header limit runs from the accept.
+      self->arm(self->header_deadline_);
+      self->wait_request();
+    });
   }
 
   // Called at shutdown: a connection with no request under way is closed now;
   // one with a request under way closes after its answer.
   void stop_if_idle() {
-    asio::post(stream_.get_executor(), [self = shared_from_this()] {
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
       if (self->idle_) self->close();
     });
   }
@@ -119,11 +130,9 @@ class Session : public std::enable_shared_from_this<Session> {
     if (server_->stopping) return close();
     idle_ = true;
     if (buffer_.size() > 0) return begin_request();
-    // The first request's header limit runs from the accept; later ones from
-    // their first byte, so a kept-alive connection may rest without limit.
-    if (first_) stream_.expires_at(header_deadline_);
-    else stream_.expires_never();
-    stream_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    // Later requests' header limit runs from their first byte, so a kept-alive
+    // connection may rest without limit.
+    socket_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       if (ec) return self->close();
       self->buffer_.commit(n);
       self->begin_request();
@@ -141,8 +150,8 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     buffer_.consume(parser_->put(buffer_.data(), ec));
     if (ec != http::error::need_more) return on_header(ec);
-    stream_.expires_at(header_deadline_);
-    http::async_read_header(stream_, buffer_, *parser_,
+    arm(header_deadline_);
+    http::async_read_header(socket_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
   }
 
@@ -155,13 +164,13 @@ class Session : public std::enable_shared_from_this<Session> {
       if (malformed) return reply_and_close(400, "400 Bad Request");
       return close();
     }
-    stream_.expires_never();
+    disarm();
     if (!parser_->is_done()) {
       const auto& req = parser_->get();
       bool expects_continue = beast::iequals(req[http::field::expect], "100-continue");
       auto length = parser_->content_length();
       if (!expects_continue && (!length || *length <= discarded_body_limit)) {
-        http::async_read(stream_, buffer_, *parser_,
+        http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
                            if (ec) return self->close();
                            self->respond();
@@ -211,7 +220,7 @@ class Session : public std::enable_shared_from_this<Session> {
     head_ += "\r\n";
     auto body = response_->send_body ? response_->body() : std::string_view{};
     std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body.data(), body.size())};
-    asio::async_write(stream_, buffers, whole_writes,
+    asio::async_write(socket_, buffers, whole_writes,
                       [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
                         if (ec || !keep) return self->close();
                         self->first_ = false;
@@ -228,16 +237,36 @@ class Session : public std::enable_shared_from_this<Session> {
     head_ += "\r\n";
   }
 
+  // The header limit: when it passes, the connection closes and the read under
+  // way ends with an error. A wait that fires after a disarm finds the expiry
+  // moved to the far future and does nothing.
+  void arm(std::chrono::steady_clock::time_point deadline) {
+    if (armed_ && timer_.expiry() == deadline) return;
+    armed_ = true;
+    timer_.expires_at(deadline);
+    timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec && self->armed_ && self->timer_.expiry() <= std::chrono::steady_clock::now()) self->close();
+    });
+  }
+
+  void disarm() {
+    if (!armed_) return;
+    armed_ = false;
+    timer_.expires_at(std::chrono::steady_clock::time_point::max());
+  }
+
   void close() {
     if (closed_) return;
     closed_ = true;
+    disarm();
     beast::error_code ec;
-    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
-    stream_.socket().close(ec);
+    socket_.shutdown(tcp::socket::shutdown_send, ec);
+    socket_.close(ec);
   }
 
   std::shared_ptr<Server::Shared> server_;
-  beast::tcp_stream stream_;
+  Socket socket_;
+  Timer timer_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<Response> response_;
@@ -247,12 +276,13 @@ class Session : public std::enable_shared_from_this<Session> {
   bool first_ = true;
   bool must_close_ = false;
   bool closed_ = false;
+  bool armed_ = false;
 };
 
 void Server::Shared::accept(const std::shared_ptr<Shared>& self) {
   // Connections go to the workers in turn and stay there.
   auto& worker = *workers[next_worker++ % workers.size()];
-  acceptor.async_accept(worker, [self](beast::error_code ec, tcp::socket socket) {
+  acceptor.async_accept(worker, [self](beast::error_code ec, Socket socket) {
     if (self->stopping) return self->end(std::nullopt);
     if (ec) {
       if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
