@@ -40,18 +40,18 @@ std::optional<Target> parse_target(std::string_view target) {
   auto q = target.find('?');
   t.raw_path = target.substr(0, q);
   if (q != std::string_view::npos) t.raw_query = target.substr(q + 1);
-  if (t.raw_path.empty() || t.raw_path[0] != '/') t.path = "/";
-  for (std::size_t i = 0; i < t.raw_path.size(); ++i) {
-    char c = t.raw_path[i];
-    if (c == '%') {
-      if (i + 2 >= t.raw_path.size()) return std::nullopt;
-      int hi = hex_value(t.raw_path[i + 1]), lo = hex_value(t.raw_path[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      t.path += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else {
-      t.path += c;
-    }
+  t.path.reserve(t.raw_path.size() + 1);
+  if (t.raw_path.empty() || t.raw_path[0] != '/') t.path += '/';
+  // Runs without escapes are copied whole.
+  for (std::size_t i = 0; i < t.raw_path.size();) {
+    auto pct = t.raw_path.find('%', i);
+    t.path.append(t.raw_path.substr(i, pct - i));
+    if (pct == std::string_view::npos) break;
+    if (pct + 2 >= t.raw_path.size()) return std::nullopt;
+    int hi = hex_value(t.raw_path[pct + 1]), lo = hex_value(t.raw_path[pct + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    t.path += static_cast<char>(hi * 16 + lo);
+    i = pct + 3;
   }
   return t;
 }
@@ -69,7 +69,9 @@ bool has_dot_piece(std::string_view path) {
 
 // Lexical cleaning of a path without dot pieces: slashes merged, no trailing slash.
 std::string clean(std::string_view path) {
-  std::string out = "/";
+  std::string out;
+  out.reserve(path.size() + 1);
+  out += '/';
   for (char c : path) {
     if (c == '/' && out.back() == '/') continue;
     out += c;
@@ -198,7 +200,7 @@ void Response::set(std::string_view name, std::string value) {
       v = std::move(value);
       return;
     }
-  headers.emplace_back(std::string(name), std::move(value));
+  headers.emplace_back(name, std::move(value));
 }
 
 void Response::erase(std::string_view name) {
@@ -220,7 +222,10 @@ std::string health_record(std::string_view fingerprint) {
 }
 
 Handler::Handler(std::string fingerprint, const Tree& tree, ContentTypes types)
-    : health_(health_record(fingerprint)), tree_(&tree), types_(std::move(types)) {}
+    : health_(health_record(fingerprint)), tree_(&tree) {
+  file_types_.reserve(tree.files().size());
+  for (const auto& f : tree.files()) file_types_.push_back(types.for_file(f.path, f.data));
+}
 
 Response Handler::operator()(const Request& req) const {
   Response res;
@@ -246,24 +251,21 @@ Response Handler::operator()(const Request& req) const {
     return res;
   }
   if (has_dot_piece(target->path)) return not_found(res);
-  auto tree_path = clean(target->path).substr(1);
-  if (tree_path.empty()) tree_path = "index.html";
-  if (!tree_->find_file(tree_path)) return not_found(res);
-  return serve_file(req, target->path, target->raw_path, target->raw_query, std::move(res));
+  const auto name = clean(target->path);
+  const bool root = name == "/";
+  const TreeFile* file = tree_->find_file(root ? std::string_view("index.html") : std::string_view(name).substr(1));
+  if (!file) return not_found(res);
+  return serve_file(req, *file, root, target->path, target->raw_path, target->raw_query, std::move(res));
 }
 
-Response Handler::serve_file(const Request& req, std::string_view upath, std::string_view raw_path,
-                             std::string_view raw_query, Response res) const {
+Response Handler::serve_file(const Request& req, const TreeFile& file, bool root, std::string_view upath,
+                             std::string_view raw_path, std::string_view raw_query, Response res) const {
   if (ends_with(upath, "/index.html")) {
     // An encoded slash would make the relative redirect land somewhere else.
     if (raw_path.find("%2f") != std::string_view::npos || raw_path.find("%2F") != std::string_view::npos)
       return not_found(res);
     return redirect(res, "./", raw_query);
   }
-  auto name = clean(upath);
-  const bool root = name == "/";
-  const TreeFile* file = tree_->find_file(root ? std::string_view("index.html") : std::string_view(name).substr(1));
-  if (!file) return not_found(res);
   if (!root && upath.back() == '/') return redirect(res, "../" + std::string(base_name(upath)), raw_query);
 
   if (!req.if_match.empty() && !tag_list_has_star(req.if_match)) {
@@ -280,8 +282,8 @@ Response Handler::serve_file(const Request& req, std::string_view upath, std::st
   std::string_view range = req.range;
   if (!req.if_range.empty() || range.find(',') != std::string_view::npos) range = {};
 
-  res.set("Content-Type", types_.for_file(file->path, file->data));
-  const auto size = static_cast<std::int64_t>(file->data.size());
+  res.set("Content-Type", file_types_[static_cast<std::size_t>(&file - tree_->files().data())]);
+  const auto size = static_cast<std::int64_t>(file.data.size());
   RangeFault fault;
   auto r = parse_range(range, size, fault);
   if (fault == RangeFault::invalid) return error(res, 416, "invalid range");
@@ -289,12 +291,12 @@ Response Handler::serve_file(const Request& req, std::string_view upath, std::st
     res.set("Content-Range", "bytes */" + std::to_string(size));
     return error(res, 416, "invalid range: failed to overlap");
   }
-  res.file = file->data;
+  res.file = file.data;
   if (r) {
     res.status = 206;
     res.set("Content-Range", "bytes " + std::to_string(r->start) + "-" +
                                  std::to_string(r->start + r->length - 1) + "/" + std::to_string(size));
-    res.file = file->data.substr(static_cast<std::size_t>(r->start), static_cast<std::size_t>(r->length));
+    res.file = file.data.substr(static_cast<std::size_t>(r->start), static_cast<std::size_t>(r->length));
   }
   res.set("Accept-Ranges", "bytes");
   res.set("Content-Length", std::to_string(res.file.size()));

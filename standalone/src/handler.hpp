@@ -24,8 +24,11 @@ struct Request {
 };
 
 struct Response {
+  Response() { headers.reserve(8); }  // room for every header an answer has, in one allocation
+
   unsigned status = 200;
-  std::vector<std::pair<std::string, std::string>> headers;
+  // Names are fixed words of this program, held as views of static text.
+  std::vector<std::pair<std::string_view, std::string>> headers;
   std::string text;        // a body the handler made (health record, error message)
   std::string_view file;   // or a slice of a file in the tree
   bool send_body = true;   // false for HEAD
@@ -47,12 +50,14 @@ class Handler {
   Response operator()(const Request& req) const;
 
  private:
-  Response serve_file(const Request& req, std::string_view upath, std::string_view raw_path,
-                      std::string_view raw_query, Response res) const;
+  Response serve_file(const Request& req, const TreeFile& file, bool root, std::string_view upath,
+                      std::string_view raw_path, std::string_view raw_query, Response res) const;
 
   std::string health_;
   const Tree* tree_;
-  ContentTypes types_;
+  // The Content-Type of each file, in the order of tree_->files(); worked out
+  // once, since neither the table nor the bytes change while serving.
+  std::vector<std::string> file_types_;
 };
 
 }  // namespace conch

@@ -1,10 +1,12 @@
 #include "launcher.hpp"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -61,6 +63,32 @@ class Mailbox {
   std::condition_variable cv_;
   bool interrupted_ = false;
   std::optional<std::optional<std::string>> serve_result_;
+};
+
+// One context per serving thread, as the server wants; the first also holds
+// the listener and the signal wait. None runs out of work while it has no
+// connections. They end in reverse order: a connection left on a later one
+// may still hold the server, whose listener lives on the first.
+class Contexts {
+ public:
+  explicit Contexts(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+      owned_.push_back(std::make_unique<asio::io_context>(1));
+      guards_.push_back(asio::make_work_guard(*owned_.back()));
+      all_.push_back(owned_.back().get());
+    }
+  }
+  ~Contexts() {
+    guards_.clear();
+    while (!owned_.empty()) owned_.pop_back();
+  }
+  asio::io_context& first() { return *all_.front(); }
+  const std::vector<asio::io_context*>& all() const { return all_; }
+
+ private:
+  std::vector<std::unique_ptr<asio::io_context>> owned_;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards_;
+  std::vector<asio::io_context*> all_;
 };
 
 std::optional<std::string> listen(tcp::acceptor& acceptor, std::uint16_t port) {
@@ -126,7 +154,8 @@ Outcome run(std::string_view program, std::span<const std::string> args,
     return out;
   }
 
-  asio::io_context ioc;
+  Contexts contexts(std::max(2u, std::thread::hardware_concurrency()));
+  asio::io_context& ioc = contexts.first();
   tcp::acceptor acceptor(ioc);
   if (auto bind_error = listen(acceptor, port)) {
     if (port != 0 && same_server(port, fp.value())) {
@@ -143,7 +172,7 @@ Outcome run(std::string_view program, std::span<const std::string> args,
   ContentTypes types(tree.value(), platform::has_type_registry() ? RegisteredType(platform::registered_content_type)
                                                                  : RegisteredType());
   Handler handler(fp.value(), tree.value(), std::move(types));
-  Server server(ioc, std::move(acceptor), handler);
+  Server server(std::move(acceptor), contexts.all(), handler);
   Mailbox mailbox;
 
   asio::signal_set signals(ioc);
@@ -156,9 +185,8 @@ Outcome run(std::string_view program, std::span<const std::string> args,
   });
   server.start([&mailbox](std::optional<std::string> end) { mailbox.put_serve_result(std::move(end)); });
 
-  const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
   std::vector<std::thread> threads;
-  for (unsigned i = 0; i < workers; ++i) threads.emplace_back([&ioc] { ioc.run(); });
+  for (auto* c : contexts.all()) threads.emplace_back([c] { c->run(); });
 
   say(text::banner);
   say(text::address_prefix, url);
@@ -174,7 +202,7 @@ Outcome run(std::string_view program, std::span<const std::string> args,
   }
   boost::system::error_code ignored;
   signals.cancel(ignored);
-  ioc.stop();
+  for (auto* c : contexts.all()) c->stop();
   for (auto& t : threads) t.join();
   return out;
 }

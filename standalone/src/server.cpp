@@ -3,10 +3,13 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <array>
+#include <charconv>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -52,6 +55,12 @@ const std::string& http_date() {
   return text;
 }
 
+// Asio's own completion conditions hand the socket at most 64 KB per call;
+// a large file would take dozens of calls where the socket takes it in one.
+std::size_t whole_writes(const beast::error_code& ec, std::size_t) {
+  return ec ? 0 : std::numeric_limits<std::size_t>::max();
+}
+
 bool transient_accept_error(const beast::error_code& ec) {
   return ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space ||
          ec == asio::error::no_memory || ec == asio::error::connection_aborted;
@@ -62,12 +71,12 @@ bool transient_accept_error(const beast::error_code& ec) {
 class Session;
 
 struct Server::Shared {
-  Shared(asio::io_context& ioc, tcp::acceptor acc, const Handler& h)
-      : ioc(ioc), accept_strand(asio::make_strand(ioc)), acceptor(std::move(acc)), handler(h) {}
+  Shared(tcp::acceptor acc, std::vector<asio::io_context*> workers, const Handler& h)
+      : acceptor(std::move(acc)), workers(std::move(workers)), handler(h) {}
 
-  asio::io_context& ioc;
-  asio::strand<asio::io_context::executor_type> accept_strand;
   tcp::acceptor acceptor;
+  std::vector<asio::io_context*> workers;
+  std::size_t next_worker = 0;
   const Handler& handler;
   OnEnd on_end;
   std::atomic<bool> stopping{false};
@@ -81,10 +90,17 @@ struct Server::Shared {
   }
 };
 
+// A connection's socket and timer use its context's own executor type: no
+// type-erased executor to copy on every step.
+using Executor = asio::io_context::executor_type;
+using Socket = tcp::socket::rebind_executor<Executor>::other;
+using Timer =
+    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
+
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(std::shared_ptr<Server::Shared> server, tcp::socket socket)
-      : server_(std::move(server)), stream_(std::move(socket)),
+  Session(std::shared_ptr<Server::Shared> server, Socket socket)
+      : server_(std::move(server)), socket_(std::move(socket)), timer_(socket_.get_executor()),
         header_deadline_(std::chrono::steady_clock::now() + header_read_limit) {}
 
   ~Session() {
@@ -94,13 +110,17 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void start() {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->wait_request(); });
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+      // The first request's header limit runs from the accept.
+      self->arm(self->header_deadline_);
+      self->wait_request();
+    });
   }
 
   // Called at shutdown: a connection with no request under way is closed now;
   // one with a request under way closes after its answer.
   void stop_if_idle() {
-    asio::post(stream_.get_executor(), [self = shared_from_this()] {
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
       if (self->idle_) self->close();
     });
   }
@@ -110,11 +130,9 @@ class Session : public std::enable_shared_from_this<Session> {
     if (server_->stopping) return close();
     idle_ = true;
     if (buffer_.size() > 0) return begin_request();
-    // The first request's header limit runs from the accept; later ones from
-    // their first byte, so a kept-alive connection may rest without limit.
-    if (first_) stream_.expires_at(header_deadline_);
-    else stream_.expires_never();
-    stream_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    // Later requests' header limit runs from their first byte, so a kept-alive
+    // connection may rest without limit.
+    socket_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       if (ec) return self->close();
       self->buffer_.commit(n);
       self->begin_request();
@@ -132,8 +150,8 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     buffer_.consume(parser_->put(buffer_.data(), ec));
     if (ec != http::error::need_more) return on_header(ec);
-    stream_.expires_at(header_deadline_);
-    http::async_read_header(stream_, buffer_, *parser_,
+    arm(header_deadline_);
+    http::async_read_header(socket_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
   }
 
@@ -146,13 +164,13 @@ class Session : public std::enable_shared_from_this<Session> {
       if (malformed) return reply_and_close(400, "400 Bad Request");
       return close();
     }
-    stream_.expires_never();
+    disarm();
     if (!parser_->is_done()) {
       const auto& req = parser_->get();
       bool expects_continue = beast::iequals(req[http::field::expect], "100-continue");
       auto length = parser_->content_length();
       if (!expects_continue && (!length || *length <= discarded_body_limit)) {
-        http::async_read(stream_, buffer_, *parser_,
+        http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
                            if (ec) return self->close();
                            self->respond();
@@ -184,81 +202,118 @@ class Session : public std::enable_shared_from_this<Session> {
     write(false, false);
   }
 
+  // The header block is built in a buffer the session keeps, and goes out with
+  // the body in one gathered write, straight from the tree's bytes.
   void write(bool keep, bool http10) {
-    msg_.emplace();
-    msg_->version(11);
-    msg_->result(response_->status);
-    for (const auto& [name, value] : response_->headers) msg_->set(name, value);
-    msg_->set(http::field::date, http_date());
-    msg_->keep_alive(keep);
-    if (keep && http10) msg_->set(http::field::connection, "keep-alive");
+    head_.clear();
+    head_ += "HTTP/1.1 ";
+    char code[8];
+    auto end = std::to_chars(code, code + sizeof code, response_->status).ptr;
+    head_.append(code, end);
+    head_ += ' ';
+    head_ += http::obsolete_reason(http::int_to_status(response_->status));
+    head_ += "\r\n";
+    for (const auto& [name, value] : response_->headers) add_header(name, value);
+    add_header("Date", http_date());
+    if (!keep) add_header("Connection", "close");
+    else if (http10) add_header("Connection", "keep-alive");
+    head_ += "\r\n";
     auto body = response_->send_body ? response_->body() : std::string_view{};
-    msg_->body() = http::span_body<const char>::value_type(body.data(), body.size());
-    http::async_write(stream_, *msg_, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
-      if (ec || !keep) return self->close();
-      self->first_ = false;
-      self->msg_.reset();
-      self->response_.reset();
-      self->parser_.reset();
-      self->wait_request();
+    std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body.data(), body.size())};
+    asio::async_write(socket_, buffers, whole_writes,
+                      [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+                        if (ec || !keep) return self->close();
+                        self->first_ = false;
+                        self->response_.reset();
+                        self->parser_.reset();
+                        self->wait_request();
+                      });
+  }
+
+  void add_header(std::string_view name, std::string_view value) {
+    head_ += name;
+    head_ += ": ";
+    head_ += value;
+    head_ += "\r\n";
+  }
+
+  // The header limit: when it passes, the connection closes and the read under
+  // way ends with an error. A wait that fires after a disarm finds the expiry
+  // moved to the far future and does nothing.
+  void arm(std::chrono::steady_clock::time_point deadline) {
+    if (armed_ && timer_.expiry() == deadline) return;
+    armed_ = true;
+    timer_.expires_at(deadline);
+    timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec && self->armed_ && self->timer_.expiry() <= std::chrono::steady_clock::now()) self->close();
     });
+  }
+
+  void disarm() {
+    if (!armed_) return;
+    armed_ = false;
+    timer_.expires_at(std::chrono::steady_clock::time_point::max());
   }
 
   void close() {
     if (closed_) return;
     closed_ = true;
+    disarm();
     beast::error_code ec;
-    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
-    stream_.socket().close(ec);
+    socket_.shutdown(tcp::socket::shutdown_send, ec);
+    socket_.close(ec);
   }
 
   std::shared_ptr<Server::Shared> server_;
-  beast::tcp_stream stream_;
+  Socket socket_;
+  Timer timer_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<Response> response_;
-  std::optional<http::response<http::span_body<const char>>> msg_;
+  std::string head_;
   std::chrono::steady_clock::time_point header_deadline_;
   bool idle_ = true;
   bool first_ = true;
   bool must_close_ = false;
   bool closed_ = false;
+  bool armed_ = false;
 };
 
 void Server::Shared::accept(const std::shared_ptr<Shared>& self) {
-  acceptor.async_accept(
-      asio::make_strand(ioc), asio::bind_executor(accept_strand, [self](beast::error_code ec, tcp::socket socket) {
-        if (self->stopping) return self->end(std::nullopt);
-        if (ec) {
-          if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
-          auto timer = std::make_shared<asio::steady_timer>(self->accept_strand, std::chrono::milliseconds(50));
-          timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
-          return;
-        }
-        auto session = std::make_shared<Session>(self, std::move(socket));
-        {
-          std::lock_guard lock(self->mu);
-          self->sessions.emplace(session.get(), session);
-        }
-        session->start();
-        self->accept(self);
-      }));
+  // Connections go to the workers in turn and stay there.
+  auto& worker = *workers[next_worker++ % workers.size()];
+  acceptor.async_accept(worker, [self](beast::error_code ec, Socket socket) {
+    if (self->stopping) return self->end(std::nullopt);
+    if (ec) {
+      if (!transient_accept_error(ec)) return self->end("accept: " + ec.message());
+      auto timer = std::make_shared<asio::steady_timer>(self->acceptor.get_executor(), std::chrono::milliseconds(50));
+      timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
+      return;
+    }
+    auto session = std::make_shared<Session>(self, std::move(socket));
+    {
+      std::lock_guard lock(self->mu);
+      self->sessions.emplace(session.get(), session);
+    }
+    session->start();
+    self->accept(self);
+  });
 }
 
-Server::Server(asio::io_context& ioc, tcp::acceptor acceptor, const Handler& handler)
-    : shared_(std::make_shared<Shared>(ioc, std::move(acceptor), handler)) {}
+Server::Server(tcp::acceptor acceptor, std::vector<asio::io_context*> workers, const Handler& handler)
+    : shared_(std::make_shared<Shared>(std::move(acceptor), std::move(workers), handler)) {}
 
 Server::~Server() = default;
 
 void Server::start(OnEnd on_end) {
   shared_->on_end = std::move(on_end);
-  asio::dispatch(shared_->accept_strand, [s = shared_] { s->accept(s); });
+  asio::dispatch(shared_->acceptor.get_executor(), [s = shared_] { s->accept(s); });
 }
 
 bool Server::shutdown(std::chrono::steady_clock::duration deadline) {
   auto until = std::chrono::steady_clock::now() + deadline;
   shared_->stopping = true;
-  asio::post(shared_->accept_strand, [s = shared_] {
+  asio::post(shared_->acceptor.get_executor(), [s = shared_] {
     beast::error_code ec;
     s->acceptor.close(ec);
   });

@@ -1,6 +1,8 @@
 // The HTTP/1.1 server around the handler: accepts on the listener, one task
 // per connection, a 5-second limit for reading a request's header block and no
-// other time limits, and a graceful shutdown.
+// other time limits, and a graceful shutdown. Each connection lives on one of
+// the worker contexts; every context (the listener's too) must be run by one
+// thread only, which is what keeps a connection's steps in order without a strand.
 #pragma once
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "handler.hpp"
 
@@ -21,7 +24,8 @@ class Server {
   // nullopt: serving ended because the server was shut down.
   using OnEnd = std::function<void(std::optional<std::string> error)>;
 
-  Server(boost::asio::io_context& ioc, boost::asio::ip::tcp::acceptor acceptor, const Handler& handler);
+  Server(boost::asio::ip::tcp::acceptor acceptor, std::vector<boost::asio::io_context*> workers,
+         const Handler& handler);
   ~Server();
 
   // Starts accepting; on_end is called once, when accepting stops.

@@ -268,6 +268,70 @@ TEST(Launcher, MalformedRequestIsAnsweredAndServingGoesOn) {
   EXPECT_EQ(r->status, 200);
 }
 
+// The answer's framing and connection headers as they leave the socket: a
+// HEAD answer carries the length but no body, pipelined answers follow each
+// other in order, and each protocol version keeps or closes as it asks.
+TEST(Launcher, FramesAnswersAndKeepsOrClosesConnections) {
+  Child c({exe, "-no-browser", "-port", "0"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0);
+  const auto index = read_file(stage + "/index.html");
+
+  Conn pipelined(port);
+  ASSERT_TRUE(pipelined.send("HEAD / HTTP/1.1\r\nHost: x\r\n\r\n"
+                             "GET / HTTP/1.1\r\nHost: x\r\nRange: bytes=1-4\r\n\r\n"
+                             "GET / HTTP/1.1\r\nHost: x\r\nIf-None-Match: *\r\n\r\n"
+                             "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  auto head = pipelined.reply(true);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->header("content-length"), std::to_string(index.size()));
+  EXPECT_EQ(head->body, "");
+  auto part = pipelined.reply();
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->status, 206);
+  EXPECT_EQ(part->header("content-range"), "bytes 1-4/" + std::to_string(index.size()));
+  EXPECT_EQ(part->body, index.substr(1, 4));
+  auto unchanged = pipelined.reply();
+  ASSERT_TRUE(unchanged);
+  EXPECT_EQ(unchanged->status, 304);
+  EXPECT_EQ(unchanged->header("content-length"), "<none>");
+  auto whole = pipelined.reply();
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_TRUE(whole->body == index);
+  for (const auto* r : {&*head, &*part, &*unchanged, &*whole}) {
+    EXPECT_EQ(r->header("connection"), "<none>");
+    EXPECT_EQ(r->header("cache-control"), "no-cache");
+    EXPECT_NE(r->header("date"), "<none>");
+  }
+
+  struct Case {
+    std::string request, connection;
+    bool stays_open;
+  } cases[] = {
+      {"GET / HTTP/1.0\r\n\r\n", "close", false},
+      {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", "keep-alive", true},
+      {"GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "close", false},
+      {"GET /missing HTTP/1.1\r\nHost: x\r\n\r\n", "<none>", true},
+  };
+  for (const auto& k : cases) {
+    Conn conn(port, 2s);
+    ASSERT_TRUE(conn.send(k.request)) << k.request;
+    auto r = conn.reply();
+    ASSERT_TRUE(r) << k.request;
+    EXPECT_EQ(r->header("connection"), k.connection) << k.request;
+    if (k.stays_open) {
+      ASSERT_TRUE(conn.send("GET /__conch_cove_health__ HTTP/1.1\r\nHost: x\r\n\r\n")) << k.request;
+      auto again = conn.reply();
+      ASSERT_TRUE(again) << k.request;
+      EXPECT_EQ(again->status, 200) << k.request;
+    } else {
+      EXPECT_TRUE(conn.closed_by_peer()) << k.request;
+    }
+  }
+}
+
 // The fixture build serves one large file; these tests interrupt it mid-transfer.
 class LargeTransfer : public testing::Test {
  protected:
