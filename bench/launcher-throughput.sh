@@ -77,7 +77,7 @@ for f in "$small" "$large"; do
   path=/$(enc "$f")
   l=$(rps "http://127.0.0.1:$lport$path")
   n=$(rps "http://127.0.0.1:$nport$path")
-  printf '%-40s launcher %10.0f req/s   nginx %10.0f req/s   ratio %.2f (target >= 0.90)\n' \
+  printf '%-40s launcher %10.0f req/s   nginx %10.0f req/s   ratio %.2f (target >= 1.00)\n' \
     "$f" "$l" "$n" "$(echo "$l / $n" | bc -l)"
 done
 
