@@ -563,6 +563,12 @@ export function render() {
   const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H);
   S.cam.x = cam.x;
   S.cam.y = cam.y;
+  // Until the art is in there is no island to show, only its backdrop.
+  if (!art.artReady) {
+    ctx.fillStyle = SCENE_BACK;
+    ctx.fillRect(0, 0, view.w, view.h);
+    return;
+  }
   const ox = Math.floor(cam.x);
   const oy = Math.floor(cam.y);
   // The ground is opaque: only a view reaching past the world needs a backdrop.

@@ -63,7 +63,9 @@ const sameRecord = (a, b) => a.text === b.text && a.x === b.x && a.y === b.y && 
 // Whether the layer already shows these n records from this camera.
 function unchanged(n, ox, oy, view) {
   const at = layer.at;
-  if (layer.drawnCount !== n || at.ox !== ox || at.oy !== oy || at.w !== view.w || at.h !== view.h) return false;
+  if (layer.drawnCount !== n) return false;
+  if (n === 0) return true; // an empty layer looks the same from any camera
+  if (at.ox !== ox || at.oy !== oy || at.w !== view.w || at.h !== view.h) return false;
   for (let i = 0; i < n; i++) if (!sameRecord(layer.queue[i], layer.drawn[i])) return false;
   return true;
 }
