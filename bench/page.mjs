@@ -6,11 +6,10 @@
 // and the JS heap after each.
 // usage: node bench/page.mjs [seconds per scene]   (build the launcher first)
 import { loadavg } from 'node:os';
-import { startServer, openBrowser } from '../client/e2e/harness.mjs';
+import { startServer, openBrowser, editSave, reloadAndContinue } from '../client/e2e/harness.mjs';
 
 const SECONDS = Number(process.argv[2]) || 6;
 const RELOADS = 7;
-const SAVE = 'conch-cove-v1';
 
 // Notes the moment a way into the game unlocks, from navigation start: the
 // page's script locks the buttons first (the markup has them open).
@@ -76,14 +75,8 @@ async function walk(page) {
 
 // Rewrites the stored run, reloads and continues it.
 async function continueWith(page, change) {
-  await page.evaluate(([k, fn]) => {
-    const G = JSON.parse(localStorage.getItem(k));
-    new Function('G', fn)(G);
-    localStorage.setItem(k, JSON.stringify(G));
-  }, [SAVE, change]);
-  await page.reload();
-  await unlocked(page);
-  await page.click('#continueBtn');
+  await editSave(page, change);
+  await reloadAndContinue(page);
   await page.waitForTimeout(1500);
 }
 

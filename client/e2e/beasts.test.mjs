@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, editSave,
 } from './harness.mjs';
 
 const LIMIT = { timeout: 240000 };
@@ -21,11 +21,7 @@ const toastSays = (page, text) => page.waitForFunction(
 
 // Changes the stored run, then reloads the page and continues it.
 async function resumeWith(page, change) {
-  await page.evaluate(([k, fn]) => {
-    const G = JSON.parse(localStorage.getItem(k));
-    new Function('G', fn)(G);
-    localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO_SAVE, change]);
+  await editSave(page, change);
   await reloadAndContinue(page);
 }
 

@@ -132,6 +132,13 @@ export async function pauseToTitle(page) {
   await buttonReady(page, 'continueBtn');
 }
 
+// Rewrites the automatic save through `body`, the source of a function of G.
+export const editSave = (page, body) => page.evaluate(([k, fn]) => {
+  const G = JSON.parse(localStorage.getItem(k));
+  new Function('G', fn)(G);
+  localStorage.setItem(k, JSON.stringify(G));
+}, [AUTO_SAVE, body]);
+
 // Reloads to the title card and continues the stored run.
 export async function reloadAndContinue(page) {
   await page.reload();

@@ -3,7 +3,7 @@
 // keys, odd stored values neither break the title nor export.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady, editSave } from './harness.mjs';
 
 const LIMIT = { timeout: 180000 };
 const AUTO = 'conch-cove-v1';
@@ -49,11 +49,7 @@ async function playedOnce(browser) {
 // Rewrites the automatic save through `edit` (source of a function of G) and
 // reloads to the title card.
 async function rewriteSave(page, edit) {
-  await page.evaluate(([k, body]) => {
-    const G = JSON.parse(localStorage.getItem(k));
-    new Function('G', body)(G);
-    localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO, edit]);
+  await editSave(page, edit);
   await page.reload();
   await titleReady(page);
 }
