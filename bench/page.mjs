@@ -96,6 +96,8 @@ try {
     warm.push(await unlocked(page));
   }
 
+  // The title card as it stays: the first second after a load is not its rate.
+  await page.waitForTimeout(2000);
   const rows = [];
   rows.push(['title card', await measure(page, cdp, () => page.waitForTimeout(SECONDS * 1000))]);
 
