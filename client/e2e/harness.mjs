@@ -77,6 +77,17 @@ export async function openBrowser(viewport = { width: 1280, height: 720 }) {
   };
 }
 
+// Runs fn with a browser of its own (a fresh profile, so no storage carries
+// over) and closes it after.
+export async function withBrowser(fn) {
+  const browser = await openBrowser();
+  try {
+    return await fn(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
 // Collects console errors, page errors and failed requests of a page.
 export function watchErrors(page) {
   const errors = [];
@@ -138,6 +149,20 @@ export const editSave = (page, body) => page.evaluate(([k, fn]) => {
   new Function('G', fn)(G);
   localStorage.setItem(k, JSON.stringify(G));
 }, [AUTO_SAVE, body]);
+
+// Makes the page's storage refuse writes to one key as if it were full,
+// until restoreStorage.
+export const refuseStorage = (page, key) => page.evaluate((k) => {
+  window.realSetItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function refuse(name, value) {
+    if (name === k) throw new DOMException('full', 'QuotaExceededError');
+    return window.realSetItem.call(this, name, value);
+  };
+}, key);
+
+export const restoreStorage = (page) => page.evaluate(() => {
+  Storage.prototype.setItem = window.realSetItem;
+});
 
 // Reloads to the title card and continues the stored run.
 export async function reloadAndContinue(page) {

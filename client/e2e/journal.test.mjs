@@ -1,37 +1,25 @@
 // The journal panel and the camp dialogs in Chromium: crafting the camp fire
 // and a tool from the crafting tab, storing and taking back through the
 // storage dialog, eating from the bag, and all of it kept over a reload.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { openBrowser, watchErrors, serveGame, AUTO_SAVE } from './harness.mjs';
 
 const LIMIT = { timeout: 420000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'journal');
-const AUTO = 'conch-cove-v1';
 // Beside the camp fire ring: near the camp, nearer the ring than the stores.
 const BY_THE_FIRE = { x: 1008, y: 926 };
 
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
+const game = serveGame('journal');
 
 const ready = (page, id) => page.waitForFunction((which) => {
   const b = document.getElementById(which);
   return b && !b.hidden && !b.disabled;
 }, id, { timeout: 20000 });
 
-const saved = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO);
+const saved = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO_SAVE);
 const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
-const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
+const shot = (page, name) => page.screenshot({ path: join(game.review, `${name}.png`) });
 const toastIs = (page, t) => page.waitForFunction((want) => document.getElementById('toast').textContent === want, t,
   { timeout: 5000 });
 
@@ -52,7 +40,7 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(server.url);
+    await page.goto(game.url);
     await ready(page, 'startBtn');
     await page.click('#startBtn');
     await page.click('#prologueSkip');
@@ -62,7 +50,7 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
       Object.assign(G.p, at);
       Object.assign(G.bag, { wood: 30, stone: 20, fiber: 10, berry: 3 });
       localStorage.setItem(k, JSON.stringify(G));
-    }, [AUTO, BY_THE_FIRE]);
+    }, [AUTO_SAVE, BY_THE_FIRE]);
     await resume(page);
 
     // C opens the crafting tab without pausing the world.

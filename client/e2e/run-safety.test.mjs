@@ -3,10 +3,9 @@
 // keys, odd stored values neither break the title nor export.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, watchErrors, titleReady, editSave } from './harness.mjs';
+import { startServer, watchErrors, titleReady, editSave, refuseStorage, restoreStorage, AUTO_SAVE, withBrowser } from './harness.mjs';
 
 const LIMIT = { timeout: 180000 };
-const AUTO = 'conch-cove-v1';
 const WRITE_FAILED = '新冒险未能保存，当前旅程未改变。请检查浏览器存储后再试。';
 
 let server;
@@ -19,19 +18,9 @@ after(async () => {
   await server?.stop();
 }, LIMIT);
 
-// Each case in a fresh profile, so no storage carries over between them.
-async function withBrowser(fn) {
-  const browser = await openBrowser();
-  try {
-    return await fn(browser);
-  } finally {
-    await browser.close();
-  }
-}
-
 const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent.trim());
 const shown = (page, id) => page.$eval(`#${id}`, (el) => !el.hidden && el.getClientRects().length > 0);
-const stored = (page) => page.evaluate((k) => localStorage.getItem(k), AUTO);
+const stored = (page) => page.evaluate((k) => localStorage.getItem(k), AUTO_SAVE);
 
 // A page with a run started, saved and left.
 async function playedOnce(browser) {
@@ -79,18 +68,12 @@ test('a new adventure refused by storage in the cave leaves the cave walls in pl
   await rewriteSave(page, "G.area = 'cave'; G.p.x = 1044; G.p.y = 708;");
   await page.click('#continueBtn');
   await page.click('#restartBtn');
-  await page.evaluate((k) => {
-    window.realSetItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = function refuse(name, value) {
-      if (name === k) throw new DOMException('full', 'QuotaExceededError');
-      return window.realSetItem.call(this, name, value);
-    };
-  }, AUTO);
+  await refuseStorage(page, AUTO_SAVE);
   const before = await stored(page);
   await page.click('#confirmRestart');
   assert.equal(await text(page, 'restartStatus'), WRITE_FAILED);
   await page.click('#cancelRestart');
-  await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+  await restoreStorage(page);
   assert.equal(await stored(page), before, 'the automatic save is as it was');
   // 30 steps of at most 0.05 s would carry the hero well past the wall.
   const G = await walk(page, 'd', 30);

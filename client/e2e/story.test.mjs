@@ -1,34 +1,22 @@
 // The story in Chromium: the prologue of a new adventure, a fall and the two
 // ways on, a repaired beacon through to the last homecoming page, and the
 // passing ship summoned from the keyboard.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
+import { openBrowser, watchErrors, titleReady, serveGame, AUTO_SAVE } from './harness.mjs';
 
 const LIMIT = { timeout: 360000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'story');
-const AUTO = 'conch-cove-v1';
 const WAIT = { timeout: 20000 };
 
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
+const game = serveGame('story');
 
 async function withGame(fn) {
   const browser = await openBrowser();
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(server.url);
+    await page.goto(game.url);
     await titleReady(page);
     await fn(page);
     // The streamed music track is cut off by reloads and scene changes.
@@ -40,8 +28,8 @@ async function withGame(fn) {
 
 const text = (page, sel) => page.$eval(sel, (el) => el.textContent.trim());
 const shown = (page, sel) => page.$eval(sel, (el) => !el.hidden && el.getClientRects().length > 0);
-const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO);
-const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
+const stored = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO_SAVE);
+const shot = (page, name) => page.screenshot({ path: join(game.review, `${name}.png`) });
 const modalHas = (page, words) => page.waitForFunction(
   (w) => !document.getElementById('modalOverlay').hidden && document.getElementById('modal').textContent.includes(w),
   words, WAIT,
@@ -61,7 +49,7 @@ async function preparedRun(page, change) {
     const G = JSON.parse(localStorage.getItem(k));
     new Function('G', src)(G);
     localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO, `(${change})(G)`]);
+  }, [AUTO_SAVE, `(${change})(G)`]);
   await page.reload();
   await titleReady(page);
   await page.click('#continueBtn');
@@ -151,7 +139,7 @@ test('a fall at night: the defeat dialog, waking at camp poorer, and starting ov
     G.dead = true;
     G.deathDelay = 0;
     localStorage.setItem(k, JSON.stringify(G));
-  }, AUTO);
+  }, AUTO_SAVE);
   await page.reload();
   await titleReady(page);
   await page.click('#continueBtn');

@@ -1,47 +1,27 @@
 // Playing in Chromium: a new game, walking, the HUD, pause and map, saving,
 // reloading and continuing, nightfall, export and import between two
 // profiles, a new adventure with its backup, and an unreadable save.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
+import { watchErrors, titleReady, serveGame, AUTO_SAVE, refuseStorage, restoreStorage, withBrowser } from './harness.mjs';
 
 const LIMIT = { timeout: 90000 };
-const REVIEW = join(process.cwd(), '..', 'build', 'review', 'hud');
-const AUTO = 'conch-cove-v1';
 
-let server;
-
-before(async () => {
-  server = await startServer();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await server?.stop();
-});
-
-async function withBrowser(fn) {
-  const browser = await openBrowser();
-  try {
-    return await fn(browser);
-  } finally {
-    await browser.close();
-  }
-}
+const game = serveGame('hud');
 
 async function openGame(browser) {
   const page = await browser.context.newPage();
   const errors = watchErrors(page);
-  await page.goto(server.url);
+  await page.goto(game.url);
   await titleReady(page);
   return { page, errors };
 }
 
 const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent.trim());
 const shown = (page, id) => page.$eval(`#${id}`, (el) => !el.hidden && el.getClientRects().length > 0);
-const stored = (page, key = AUTO) => page.evaluate((k) => {
+const stored = (page, key = AUTO_SAVE) => page.evaluate((k) => {
   const raw = localStorage.getItem(k);
   try {
     return JSON.parse(raw);
@@ -49,7 +29,7 @@ const stored = (page, key = AUTO) => page.evaluate((k) => {
     return raw;
   }
 }, key);
-const shot = (page, name) => page.screenshot({ path: join(REVIEW, `${name}.png`) });
+const shot = (page, name) => page.screenshot({ path: join(game.review, `${name}.png`) });
 
 async function hold(page, key, ms) {
   await page.keyboard.down(key);
@@ -73,7 +53,7 @@ async function rewriteSave(page, patch) {
     Object.assign(G, p.top);
     Object.assign(G.p, p.hero);
     localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO, patch]);
+  }, [AUTO_SAVE, patch]);
   await page.reload();
   await titleReady(page);
 }
@@ -196,7 +176,7 @@ test('an exported save imports in a fresh profile', LIMIT, async () => {
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#exportSave')]);
     assert.match(download.suggestedFilename(), /^螺湾长夜-第1天-\d+\.json$/);
     assert.equal(await text(page, 'saveFileStatus'), '已导出JSON存档。在其他电脑的首页选择“读取 / 导入存档”即可恢复。');
-    const file = join(REVIEW, 'export.json');
+    const file = join(game.review, 'export.json');
     await download.saveAs(file);
     return { file, p: (await stored(page)).p };
   });
@@ -240,29 +220,23 @@ test('a new adventure keeps the replaced run as a backup that can be restored', 
   await page.click('#restartBtn');
   await page.check('#backupBeforeRestart');
   // Storage refusing the backup, then the new run itself: nothing is replaced.
-  const before = await page.evaluate((k) => localStorage.getItem(k), AUTO);
+  const before = await page.evaluate((k) => localStorage.getItem(k), AUTO_SAVE);
   for (const [key, message] of [
-    [`${AUTO}-before-restart`, '所选备份未能保存，当前旅程未改变。可以导出文件，或取消备份选项后重开。'],
-    [AUTO, '新冒险未能保存，当前旅程未改变。请检查浏览器存储后再试。'],
+    [`${AUTO_SAVE}-before-restart`, '所选备份未能保存，当前旅程未改变。可以导出文件，或取消备份选项后重开。'],
+    [AUTO_SAVE, '新冒险未能保存，当前旅程未改变。请检查浏览器存储后再试。'],
   ]) {
-    await page.evaluate((k) => {
-      window.realSetItem = Storage.prototype.setItem;
-      Storage.prototype.setItem = function refuse(name, value) {
-        if (name === k) throw new DOMException('full', 'QuotaExceededError');
-        return window.realSetItem.call(this, name, value);
-      };
-    }, key);
+    await refuseStorage(page, key);
     await page.click('#confirmRestart');
     assert.equal(await text(page, 'restartStatus'), message);
-    assert.equal(await page.evaluate((k) => localStorage.getItem(k), AUTO), before);
-    await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), AUTO_SAVE), before);
+    await restoreStorage(page);
   }
   await page.click('#confirmRestart');
   assert.equal(await text(page, 'toast'), '先找附近的树木与石头。靠近后按住 E 采集。');
   await page.click('#prologueSkip');
   const fresh = (await stored(page)).p;
   assert.ok(fresh.x < first.x - 10, 'the new run starts at the shore again');
-  const backup = await stored(page, `${AUTO}-before-restart`);
+  const backup = await stored(page, `${AUTO_SAVE}-before-restart`);
   assert.equal(backup.format, 'conch-cove-recovery');
 
   await page.click('#saveBtn');
@@ -280,7 +254,7 @@ test('a new adventure keeps the replaced run as a backup that can be restored', 
 test('an unreadable automatic save shows on the title card, survives and exports raw', LIMIT, () => withBrowser(async (browser) => {
   const { page, errors } = await openGame(browser);
   const broken = '{"seed": 7, "time": "soon"';
-  await page.evaluate(([k, t]) => localStorage.setItem(k, t), [AUTO, broken]);
+  await page.evaluate(([k, t]) => localStorage.setItem(k, t), [AUTO_SAVE, broken]);
   await page.reload();
   await titleReady(page);
   assert.equal(await text(page, 'continueBtn'), '查看存档与备份→');
@@ -294,7 +268,7 @@ test('an unreadable automatic save shows on the title card, survives and exports
   assert.equal(await page.$eval('[data-load-auto]', (b) => b.disabled), true);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-export-save="auto"]')]);
   assert.match(download.suggestedFilename(), /^螺湾长夜-原始数据备份-\d+\.txt$/);
-  const file = join(REVIEW, 'raw.txt');
+  const file = join(game.review, 'raw.txt');
   await download.saveAs(file);
   assert.equal(readFileSync(file, 'utf8'), broken);
   assert.equal(await text(page, 'saveFileStatus'), '已导出原始数据；它暂不可直接读取，请保留此文件供恢复排查。');
@@ -308,6 +282,6 @@ test('an unreadable automatic save shows on the title card, survives and exports
   await page.check('#backupBeforeRestart');
   await page.click('#confirmRestart');
   assert.equal(await shown(page, 'startOverlay'), false);
-  assert.equal((await stored(page, `${AUTO}-before-restart`)).data, broken, 'replaced only after a backup of it');
+  assert.equal((await stored(page, `${AUTO_SAVE}-before-restart`)).data, broken, 'replaced only after a backup of it');
   assert.deepEqual(errors, []);
 }));
