@@ -65,6 +65,7 @@ export async function bundle(out) {
       target: ['chrome100', 'firefox100', 'safari15'],
       charset: 'utf8',
       legalComments: 'none',
+      minify: true,
       logLevel: 'warning',
     });
     built.push(e.out);

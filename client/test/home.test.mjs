@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hash } from '../src/sim/geometry.js';
+import { hash, pointGrid } from '../src/sim/geometry.js';
 import {
   homeTile, homeTerrain, campFenceSegments, atCampFence, campBuildSpace, campWildOverlap,
   homeShoreAccess, fishingSpots, homeFishPosition, normalizeHomeCoast, nearCamp, nearFarm, normalizeCampGround,
@@ -42,6 +42,25 @@ test('hash gives the fixed examples and stays within [0, 1]', () => {
     const v = hash(i * 97, i * -31);
     assert.ok(v >= 0 && v <= 1);
   }
+});
+
+test('the point grid answers as a scan of every point would, across cell borders and at exactly r', () => {
+  const random = rng(77);
+  const points = Array.from({ length: 300 }, () => ({ x: random() * 2000, y: random() * 1500 }));
+  const grid = pointGrid(24);
+  for (const p of points) grid.add(p);
+  const scan = (x, y, r) => points.some((q) => (q.x - x) ** 2 + (q.y - y) ** 2 < r * r);
+  for (let i = 0; i < 3000; i++) {
+    const x = random() * 2000;
+    const y = random() * 1500;
+    for (const r of [1, 12, 24]) assert.equal(grid.near(x, y, r), scan(x, y, r), `${x},${y} r=${r}`);
+  }
+  // A point exactly r away is not nearer than r; one just inside it is, even in the next cell over.
+  const edge = pointGrid(24);
+  edge.add({ x: 47.5, y: 10 });
+  assert.equal(edge.near(23.5, 10, 24), false);
+  assert.equal(edge.near(23.6, 10, 24), true);
+  assert.throws(() => edge.near(0, 0, 25), RangeError);
 });
 
 test('the fence has 40 segments with gates from 976 to 1040 top and bottom', () => {

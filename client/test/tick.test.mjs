@@ -177,7 +177,9 @@ test('the camp fire burns 1 per second, 1.3 in the rain, 1 with the raincoat, an
   close(last.p.temp, 50 + 2 * DT - 0.13 * DT, 1e-9);
 });
 
-test('starvation: 0.8 health a second, a full hero lasts 125 seconds, then falls', () => {
+test('starvation: 0.8 health a second, a full hero lasts 125 seconds, then falls', (t) => {
+  // These runs reach the night: no wolf may come to bite meanwhile.
+  t.mock.method(Math, 'random', () => 0.999);
   const calls = recorder();
   const G = state({ p: { ...START, hunger: 0 } });
   let fellAt = null;

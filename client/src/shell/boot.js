@@ -53,6 +53,7 @@ export function finishArtLoad() {
   if (!art.baseReady || !art.motionReady || !art.extraReady) return;
   if (art.artReady) return;
   art.artReady = true;
+  document.documentElement.classList.remove('art-loading');
   cutTerrainImages(makeCanvas);
   regenerate();
   actions.invalidatePanels?.();

@@ -1,7 +1,7 @@
 // Paints an area's ground once into a world-sized canvas: rounded coasts,
 // textures, surf, grass dither and paths at home; flat tiles with patterns,
 // cave edges and the sea chart's routes and islands elsewhere.
-import { TILE, COLS, ROWS, WORLD_W, WORLD_H } from '../data/world.js';
+import { TILE, COLS, ROWS } from '../data/world.js';
 import { hash } from '../sim/geometry.js';
 import { drawAsset } from './draw.js';
 import { queueText } from './textlayer.js';
@@ -105,21 +105,22 @@ function squareTile(terrain, c, r) {
   return !((!l && !u) || (!rt && !u) || (!rt && !d) || (!l && !d));
 }
 
-// All square tiles of each kind as one path: its colour, then its texture.
-// Being opaque, they need not wait for their turn in reading order.
-function paintSquareTiles(ctx, terrain, textures) {
+// All square tiles of each kind within the cells as one path: its colour,
+// then its texture. Being opaque, they need not wait for their turn in
+// reading order.
+function paintSquareTiles(ctx, terrain, fills, cells) {
   for (const t of [1, 2, 3]) {
     ctx.beginPath();
     let any = false;
-    for (let r = 0; r < ROWS; r++) {
-      for (let c = 0; c < COLS; c++) {
+    for (let r = cells.r0; r <= cells.r1; r++) {
+      for (let c = cells.c0; c <= cells.c1; c++) {
         if (terrain[r * COLS + c] !== t || !squareTile(terrain, c, r)) continue;
         ctx.rect(c * TILE, r * TILE, TILE, TILE);
         any = true;
       }
     }
     if (!any) continue;
-    ctx.fillStyle = tintedPattern(ctx, HOME.colors[t], textures[HOME.textures[t]], HOME.opacity[t]);
+    ctx.fillStyle = fills[t];
     ctx.fill();
   }
 }
@@ -215,21 +216,52 @@ function paths(ctx, from, targets) {
   ctx.lineCap = 'butt';
 }
 
+// The tiles whose painting can reach into a rectangle: those it covers and
+// their neighbours (a fleck spills one pixel into the next tile).
+function cellsAround(x, y, w, h) {
+  return {
+    c0: Math.max(0, Math.floor(x / TILE) - 1),
+    r0: Math.max(0, Math.floor(y / TILE) - 1),
+    c1: Math.min(COLS - 1, Math.floor((x + w) / TILE) + 1),
+    r1: Math.min(ROWS - 1, Math.floor((y + h) / TILE) + 1),
+  };
+}
+
+// Runs one painting clipped to a rectangle. Every painting begins with an
+// opaque fill of all of it, so painting a rectangle again gives the same
+// pixels. Painted in pieces of whole tiles, the world matches one painted
+// whole but for the soft edges of the long curves (paths, sea routes) where
+// a piece cuts them: those may differ by a few levels.
+function clipped(ctx, x, y, w, h, paint) {
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(x, y, w, h);
+  ctx.clip();
+  paint(cellsAround(x, y, w, h));
+  ctx.restore();
+}
+
+// The home ground's painter: paint(x, y, w, h) paints that part of it.
 // layout: { camp, pathTargets } (the landmarks and the beacon).
-export function paintHomeGround(canvas, terrain, textures, layout) {
+export function homeGroundPainter(canvas, terrain, textures, layout) {
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
-  const pats = patterns(ctx, textures);
-  ctx.fillStyle = tintedPattern(ctx, HOME.water, textures.water, HOME.opacity[0]);
-  ctx.fillRect(0, 0, WORLD_W, WORLD_H);
-  paintSquareTiles(ctx, terrain, textures);
-  for (let r = 0; r < ROWS; r++) {
-    for (let c = 0; c < COLS; c++) {
-      if (terrain[r * COLS + c]) paintTileDetail(ctx, terrain, c, r, pats);
+  const used = {};
+  for (const t of [0, 1, 2, 3]) if (textures[HOME.textures[t]]) used[HOME.textures[t]] = textures[HOME.textures[t]];
+  const pats = patterns(ctx, used);
+  const fills = {};
+  for (const t of [0, 1, 2, 3]) fills[t] = tintedPattern(ctx, t ? HOME.colors[t] : HOME.water, textures[HOME.textures[t]], HOME.opacity[t]);
+  return (x, y, w, h) => clipped(ctx, x, y, w, h, (cells) => {
+    ctx.fillStyle = fills[0];
+    ctx.fillRect(x, y, w, h);
+    paintSquareTiles(ctx, terrain, fills, cells);
+    for (let r = cells.r0; r <= cells.r1; r++) {
+      for (let c = cells.c0; c <= cells.c1; c++) {
+        if (terrain[r * COLS + c]) paintTileDetail(ctx, terrain, c, r, pats);
+      }
     }
-  }
-  paths(ctx, layout.camp, layout.pathTargets);
-  return canvas;
+    paths(ctx, layout.camp, layout.pathTargets);
+  });
 }
 
 export function areaLook(area) {
@@ -237,12 +269,12 @@ export function areaLook(area) {
   return AREA_LOOKS[area.id] || AREA_LOOKS.island;
 }
 
-function caveEdges(ctx, terrain) {
+function caveEdges(ctx, terrain, cells) {
   const { color, width } = CAVE_EDGE;
   const inner = TILE - width;
   ctx.fillStyle = color;
-  for (let r = 0; r < ROWS; r++) {
-    for (let c = 0; c < COLS; c++) {
+  for (let r = cells.r0; r <= cells.r1; r++) {
+    for (let c = cells.c0; c <= cells.c1; c++) {
       if (terrain[r * COLS + c] !== 2) continue;
       const x = c * TILE;
       const y = r * TILE;
@@ -290,30 +322,35 @@ export function seaIslandNames(port) {
   queueText(SEA.lines[port.id] || SEA.lines.other, port.cx, port.cy + 79, p.sub, '9px sans-serif');
 }
 
+// Another area's ground painter, as the home one.
 // area: a row of the area table ({ id, kind, color }); ports: the port table.
-export function paintAreaGround(canvas, terrain, textures, area, ports) {
+export function areaGroundPainter(canvas, terrain, textures, area, ports) {
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
   const look = areaLook(area);
-  // Every tile is an opaque square: each kind is filled as one path.
-  for (let t = 0; t < look.textures.length; t++) {
-    ctx.beginPath();
-    let any = false;
-    for (let i = 0; i < COLS * ROWS; i++) {
-      if (terrain[i] !== t) continue;
-      ctx.rect((i % COLS) * TILE, Math.floor(i / COLS) * TILE, TILE, TILE);
-      any = true;
+  const fills = look.textures.map((name, t) => tintedPattern(ctx, look.colors[t] || area.color, textures[name], look.opacity));
+  return (x, y, w, h) => clipped(ctx, x, y, w, h, (cells) => {
+    // Every tile is an opaque square: each kind is filled as one path.
+    for (let t = 0; t < fills.length; t++) {
+      ctx.beginPath();
+      let any = false;
+      for (let r = cells.r0; r <= cells.r1; r++) {
+        for (let c = cells.c0; c <= cells.c1; c++) {
+          if (terrain[r * COLS + c] !== t) continue;
+          ctx.rect(c * TILE, r * TILE, TILE, TILE);
+          any = true;
+        }
+      }
+      if (!any) continue;
+      ctx.fillStyle = fills[t];
+      ctx.fill();
     }
-    if (!any) continue;
-    ctx.fillStyle = tintedPattern(ctx, look.colors[t] || area.color, textures[look.textures[t]], look.opacity);
-    ctx.fill();
-  }
-  if (area.kind === 'cave') caveEdges(ctx, terrain);
-  if (area.kind === 'sea') {
-    seaRoutes(ctx, ports);
-    for (const port of ports) worldSeaIsland(ctx, port);
-  }
-  return canvas;
+    if (area.kind === 'cave') caveEdges(ctx, terrain, cells);
+    if (area.kind === 'sea') {
+      seaRoutes(ctx, ports);
+      for (const port of ports) worldSeaIsland(ctx, port);
+    }
+  });
 }
 
 // Water tiles that carry a glint, marked once per area.

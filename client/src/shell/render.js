@@ -16,7 +16,8 @@ import { drawLabel, plainLabel, drawCampFence } from './labels.js';
 import { flushText } from './textlayer.js';
 import { cameraFor } from './view.js';
 import { cutPool } from './light.js';
-import { makeCanvas, paintHomeGround, paintAreaGround, glintMask, seaIslandNames } from './ground.js';
+import { makeCanvas, homeGroundPainter, areaGroundPainter, glintMask, seaIslandNames } from './ground.js';
+import { lazyPainter } from './lazypaint.js';
 
 // Rules owned elsewhere that the renderer asks once they exist: the interaction
 // target, the shelter rules and the placement test.
@@ -28,7 +29,11 @@ export const renderHooks = {
   canPlace: null, // (type, point) → allowed
 };
 
-const scene = { canvas: null, ctx: null, ground: null, glints: null, darkness: null, terrain: null, areaId: null, painted: false, paints: 0 };
+const scene = { canvas: null, ctx: null, ground: null, painter: null, glints: null, darkness: null, terrain: null, areaId: null, paints: 0 };
+
+// The ground is painted in squares of ten tiles, as the view comes to them:
+// whole tiles, so that no coast curve is cut between two squares.
+const GROUND_BLOCK = 240;
 
 // The scene is opaque (whatever the ground leaves uncovered is painted the
 // page's own background), which spares the compositor a blend of the whole
@@ -61,28 +66,26 @@ export function currentArea() {
   return areaRecord((S.G && S.G.area) || 'home');
 }
 
-// Paints the current area's ground (the terrain map is already laid out).
-// Without the art there is nothing worth painting: the title stays locked
-// until it arrives, and its arrival repaints. An area already painted with
-// the art is not painted again.
+// Sets the current area's ground up for painting (the terrain map is already
+// laid out); the frames then paint it as the view reaches it. Without the
+// art there is nothing worth painting: the title stays locked until it
+// arrives, and its arrival sets the ground up again. An area already set up
+// with the art is not set up again.
 export function paintGround(terrain, id = (S.G && S.G.area) || 'home') {
   const area = areaRecord(id);
   const same = scene.areaId === area.id && scene.terrain === terrain;
   scene.glints = same ? scene.glints : glintMask(terrain);
   scene.terrain = terrain;
   scene.areaId = area.id;
-  if (!art.artReady || (same && scene.painted)) return;
+  if (!art.artReady || (same && scene.painter)) return;
   // Every pixel is painted opaque, so the canvas needs no alpha and no clear.
   const canvas = scene.ground || makeCanvas(WORLD_W, WORLD_H);
   canvas.getContext('2d', { alpha: false });
-  if (area.id === 'home') {
-    const pathTargets = [...landmarks, beacon];
-    paintHomeGround(canvas, terrain, art.terrainImages, { camp, pathTargets });
-  } else {
-    paintAreaGround(canvas, terrain, art.terrainImages, area, (X && X.ports) || []);
-  }
+  const paint = area.id === 'home'
+    ? homeGroundPainter(canvas, terrain, art.terrainImages, { camp, pathTargets: [...landmarks, beacon] })
+    : areaGroundPainter(canvas, terrain, art.terrainImages, area, (X && X.ports) || []);
   scene.ground = canvas;
-  scene.painted = true;
+  scene.painter = lazyPainter(WORLD_W, WORLD_H, GROUND_BLOCK, paint);
   scene.paints++;
 }
 
@@ -422,10 +425,10 @@ function pool4(x, y, r, s) {
 }
 
 // What the darkness canvas last held, so a still scene reuses it as it is.
-const lastDark = { d: -1, w: 0, h: 0, pools: [], count: 0 };
+const lastDark = { d: -1, wash: null, w: 0, h: 0, pools: [], count: 0 };
 
-function sameDarkness(d, w, h) {
-  if (lastDark.d !== d || lastDark.w !== w || lastDark.h !== h || lastDark.count !== poolCount) return false;
+function sameDarkness(d, wash, w, h) {
+  if (lastDark.d !== d || lastDark.wash !== wash || lastDark.w !== w || lastDark.h !== h || lastDark.count !== poolCount) return false;
   for (let i = 0; i < poolCount; i++) if (lastDark.pools[i] !== pools[i]) return false;
   return true;
 }
@@ -469,8 +472,8 @@ function movedPoolsBox() {
 }
 
 // Darkness over a box of the overlay: the night's shade with every pool cut
-// out, the rest of the overlay left as it is.
-function shadeBox(c, d, box) {
+// out, then the rain's wash if any, the rest of the overlay left as it is.
+function shadeBox(c, d, wash, box) {
   c.save();
   c.beginPath();
   c.rect(box.x, box.y, box.w, box.h);
@@ -480,13 +483,21 @@ function shadeBox(c, d, box) {
   c.fillRect(box.x, box.y, box.w, box.h);
   c.globalCompositeOperation = 'destination-out';
   for (let i = 0; i < poolCount; i += 4) cutPool(c, pools[i], pools[i + 1], pools[i + 2], pools[i + 3]);
+  if (wash) {
+    c.globalCompositeOperation = 'source-over';
+    c.fillStyle = wash;
+    c.fillRect(box.x, box.y, box.w, box.h);
+  }
   c.restore();
 }
 
-// The overlay is redrawn only where it changed: all of it when the shade or
-// the view changes, else only around pools that moved (walking by the camp
-// fire moves its pool across the screen every frame).
-function drawDarkness(ctx, shade) {
+// The overlay is redrawn only where it changed: all of it when the shade,
+// the wash or the view changes, else only around pools that moved (walking
+// by the camp fire moves its pool across the screen every frame). A rainy
+// night's wash lies in the overlay too (laying one translucent layer over
+// another is the same as laying their blend), which spares a blend of the
+// whole view every frame.
+function drawDarkness(ctx, shade, wash) {
   const { view } = S;
   // The overlay holds its alpha in 8 bits: finer steps of the shade would
   // redraw it for nothing.
@@ -494,17 +505,18 @@ function drawDarkness(ctx, shade) {
   if (!scene.darkness) scene.darkness = makeCanvas(view.w, view.h);
   const dk = scene.darkness;
   collectPools();
-  if (!sameDarkness(d, view.w, view.h)) {
+  if (!sameDarkness(d, wash, view.w, view.h)) {
     const whole = { x: 0, y: 0, w: view.w, h: view.h };
-    const partial = lastDark.d === d && lastDark.w === view.w && lastDark.h === view.h && lastDark.count === poolCount;
+    const partial = lastDark.d === d && lastDark.wash === wash && lastDark.w === view.w && lastDark.h === view.h && lastDark.count === poolCount;
     let box = partial ? movedPoolsBox() : whole;
     if (!box || box.w * box.h > (whole.w * whole.h) / 2) box = whole;
     if (dk.width !== view.w || dk.height !== view.h) {
       dk.width = view.w;
       dk.height = view.h;
     }
-    shadeBox(dk.getContext('2d'), d, box);
+    shadeBox(dk.getContext('2d'), d, wash, box);
     lastDark.d = d;
+    lastDark.wash = wash;
     lastDark.w = view.w;
     lastDark.h = view.h;
     lastDark.count = poolCount;
@@ -514,10 +526,14 @@ function drawDarkness(ctx, shade) {
 }
 
 const RAIN = { wash: '#5f858c20', streak: '#a2bdb650', count: 75, drift: 30, fall: 150 };
-function drawRain(ctx, t) {
+// The rain's streaks; its wash is laid first, alone by day, in the darkness
+// overlay by night.
+function drawRain(ctx, t, washed) {
   const { w, h } = S.view;
-  ctx.fillStyle = RAIN.wash;
-  ctx.fillRect(0, 0, w, h);
+  if (!washed) {
+    ctx.fillStyle = RAIN.wash;
+    ctx.fillRect(0, 0, w, h);
+  }
   ctx.strokeStyle = RAIN.streak;
   ctx.lineWidth = 1;
   ctx.beginPath();
@@ -580,7 +596,10 @@ export function render() {
   }
   ctx.save();
   ctx.translate(-ox, -oy);
-  if (scene.ground && w > 0 && h > 0) ctx.drawImage(scene.ground, ox, oy, w, h, ox, oy, w, h);
+  if (scene.ground && w > 0 && h > 0) {
+    scene.painter?.need(ox, oy, w, h);
+    ctx.drawImage(scene.ground, ox, oy, w, h, ox, oy, w, h);
+  }
   drawGlints(ctx, t);
   const home = G.area === 'home' || !G.area;
   if (home) {
@@ -603,8 +622,9 @@ export function render() {
   if (currentArea().kind === 'sea') for (const port of X.ports || []) seaIslandNames(port);
   const cave = currentArea().kind === 'cave';
   const d = darknessAt(phase(G), cave);
-  if (d > 0) drawDarkness(ctx, d);
-  if (rain(G) && !cave) drawRain(ctx, t);
+  const wet = rain(G) && !cave;
+  if (d > 0) drawDarkness(ctx, d, wet ? RAIN.wash : null);
+  if (wet) drawRain(ctx, t, d > 0);
   if (fog(G)) drawFog(ctx, t);
   if (S.buildMode && S.buildCursor) {
     ctx.save();
@@ -613,4 +633,6 @@ export function render() {
     ctx.restore();
   }
   flushText(ox, oy, view);
+  // The rest of the ground, a piece a frame, before the hero walks there.
+  scene.painter?.step();
 }

@@ -7,7 +7,7 @@ import {
   relicPoint, prismPoint, ruinCachePoint,
 } from '../data/areas.js';
 import { animal, islandResidents, guardian } from '../data/animals.js';
-import { islandReach } from './geometry.js';
+import { islandReach, pointGrid } from './geometry.js';
 import { rng } from './rng.js';
 
 function seaTile(x, y) {
@@ -95,13 +95,16 @@ export function makeWorld(id, seed) {
     for (const q of list) if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) < r * r) return true;
     return false;
   };
+  const placed = pointGrid(s.fromPlaced);
+  for (const e of entities) placed.add(e);
   for (let i = 0; i < s.attempts; i++) {
     const x = s.x0 + s.xSpan * random();
     const y = s.y0 + s.ySpan * random();
     if (tileOf(map, x, y) < s.minTile) continue;
-    if (nearAny(blocked, x, y, s.fromBlocked) || nearAny(entities, x, y, s.fromPlaced)) continue;
+    if (nearAny(blocked, x, y, s.fromBlocked) || placed.near(x, y, s.fromPlaced)) continue;
     const r = random();
     add(mix.find(([below]) => r < below)[1], x, y, count);
+    placed.add(entities[entities.length - 1]);
   }
 
   if (id === 'cave') {

@@ -11,6 +11,36 @@ export function distance2(a, b) {
   return dx * dx + dy * dy;
 }
 
+// Points bucketed into square cells, so that asking whether any of them lies
+// closer than r (r at most the cell's side) looks at nine cells, not at all
+// the points: the scatters of new worlds ask it hundreds of times at boot.
+export function pointGrid(cell) {
+  const cells = new Map();
+  const key = (cx, cy) => cx * 1e5 + cy;
+  return {
+    add(p) {
+      const k = key(Math.floor(p.x / cell), Math.floor(p.y / cell));
+      const list = cells.get(k);
+      if (list) list.push(p);
+      else cells.set(k, [p]);
+    },
+    near(x, y, r) {
+      if (r > cell) throw new RangeError('pointGrid: radius larger than the cell');
+      const cx = Math.floor(x / cell);
+      const cy = Math.floor(y / cell);
+      const r2 = r * r;
+      for (let i = cx - 1; i <= cx + 1; i++) {
+        for (let j = cy - 1; j <= cy + 1; j++) {
+          const list = cells.get(key(i, j));
+          if (!list) continue;
+          for (const q of list) if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) < r2) return true;
+        }
+      }
+      return false;
+    },
+  };
+}
+
 // A fixed noise value in [0, 1] per integer pair, for painting details and
 // rain streaks that do not flicker between frames.
 export function hash(x, y) {

@@ -9,7 +9,7 @@ import {
   defaultAmounts, DEFAULT_AMOUNT, scatter, guaranteedSupplies, mineOres,
   fishReferencePoints, FISH_AMOUNT, CAVE_ENTRY_ID,
 } from '../data/world.js';
-import { distance, distance2, islandReach } from './geometry.js';
+import { distance, distance2, islandReach, pointGrid } from './geometry.js';
 import { rng } from './rng.js';
 
 const WILD = new Set(wildCampTypes);
@@ -347,6 +347,7 @@ export function scatterHome(seed) {
   const random = rng(seed);
   const s = scatter;
   const list = [];
+  const placed = pointGrid(s.fromPlaced);
   for (let i = 0; i < s.attempts; i++) {
     const x = s.x0 + random() * s.xSpan;
     const y = s.y0 + random() * s.ySpan;
@@ -358,8 +359,9 @@ export function scatterHome(seed) {
     const p = { x, y };
     if (distance(p, beacon) < s.fromBeacon) continue;
     if (landmarks.some((l) => distance(p, l) < s.fromLandmark)) continue;
-    if (crowded(p, list, s.fromPlaced)) continue;
+    if (placed.near(x, y, s.fromPlaced)) continue;
     place(list, pick(tile === ROCK ? s.rockMix : s.grassMix, random()), x, y);
+    placed.add(p);
   }
   for (const g of guaranteedSupplies) place(list, g.type, camp.x + g.dx, camp.y + g.dy);
   const mine = landmarks.find((l) => l.id === 'mine');
