@@ -3,7 +3,9 @@
 // title buttons (median), then frames per second and main-thread time per
 // frame from Chromium's own task accounting on the title card, walking by
 // day, and walking at night in the rain with the camp fire and a torch lit,
-// and the JS heap after each.
+// and the JS heap after each. Each walk is measured twice: at once after
+// the page loads, and again after as much walking again: the first seconds
+// after a load cost more than the play that follows.
 // usage: node bench/page.mjs [seconds per scene]   (build the launcher first)
 import { loadavg } from 'node:os';
 import { startServer, openBrowser, editSave, reloadAndContinue } from '../client/e2e/harness.mjs';
@@ -37,6 +39,7 @@ async function unlocked(page) {
 // Frames and main-thread time over a scene; `act` plays while it is timed.
 async function measure(page, cdp, act) {
   await page.evaluate(() => {
+    if (window.__frames !== undefined) return; // one counter per page
     window.__frames = 0;
     const count = () => {
       window.__frames++;
@@ -109,14 +112,19 @@ try {
   await page.click('#saveExit');
   await continueWith(page, 'G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;');
   rows.push(['walking by day', await measure(page, cdp, () => walk(page))]);
+  await walk(page);
+  rows.push(['  the same, after that much more walking', await measure(page, cdp, () => walk(page))]);
 
   // Day 3 after dusk is a rainy night; the fire burns and the torch is lit.
+  // The night's raid is over, so no pack cuts the walk short.
   await page.keyboard.press('p');
   await page.click('#saveExit');
-  await continueWith(page, `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3;
+  await continueWith(page, `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3; G.raidDay = 3;
     G.p.x = 1038; G.p.y = 1020; G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`);
   const dark = await page.evaluate(() => document.querySelector('.weather-card, #weatherLabel')?.textContent ?? '');
   rows.push(['walking at night in rain, fire and torch', await measure(page, cdp, () => walk(page))]);
+  await walk(page);
+  rows.push(['  the same, after that much more walking', await measure(page, cdp, () => walk(page))]);
 
   console.log(`load average before the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
   console.log(`cold load to unlocked title: ${cold.toFixed(0)} ms`);

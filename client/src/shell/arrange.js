@@ -34,8 +34,10 @@ export function watchArrangement(stage) {
     };
     for (const [name, value] of Object.entries(vars)) stage.style.setProperty(name, px(value));
   };
+  // The observer reports every element once at the first frame, before it
+  // is painted: measuring here as well would lay the page out an extra time
+  // while it starts.
   const observer = new ResizeObserver(measure);
   for (const el of [stage, ...watched, panel]) if (el) observer.observe(el);
-  measure();
   return observer;
 }

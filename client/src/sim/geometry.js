@@ -11,12 +11,29 @@ export function distance2(a, b) {
   return dx * dx + dy * dy;
 }
 
-// Points bucketed into square cells, so that asking whether any of them lies
+// Points bucketed into square cells, so that asking which of them lie
 // closer than r (r at most the cell's side) looks at nine cells, not at all
-// the points: the scatters of new worlds ask it hundreds of times at boot.
+// the points: the scatters and clearings of new worlds ask it hundreds of
+// times at boot.
 export function pointGrid(cell) {
   const cells = new Map();
   const key = (cx, cy) => cx * 1e5 + cy;
+  // Calls fn for every point closer than r to (x, y) until fn answers true;
+  // says whether it did.
+  const some = (x, y, r, fn) => {
+    if (r > cell) throw new RangeError('pointGrid: radius larger than the cell');
+    const cx = Math.floor(x / cell);
+    const cy = Math.floor(y / cell);
+    const r2 = r * r;
+    for (let i = cx - 1; i <= cx + 1; i++) {
+      for (let j = cy - 1; j <= cy + 1; j++) {
+        const list = cells.get(key(i, j));
+        if (!list) continue;
+        for (const q of list) if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) < r2 && fn(q)) return true;
+      }
+    }
+    return false;
+  };
   return {
     add(p) {
       const k = key(Math.floor(p.x / cell), Math.floor(p.y / cell));
@@ -24,19 +41,12 @@ export function pointGrid(cell) {
       if (list) list.push(p);
       else cells.set(k, [p]);
     },
-    near(x, y, r) {
-      if (r > cell) throw new RangeError('pointGrid: radius larger than the cell');
-      const cx = Math.floor(x / cell);
-      const cy = Math.floor(y / cell);
-      const r2 = r * r;
-      for (let i = cx - 1; i <= cx + 1; i++) {
-        for (let j = cy - 1; j <= cy + 1; j++) {
-          const list = cells.get(key(i, j));
-          if (!list) continue;
-          for (const q of list) if ((q.x - x) * (q.x - x) + (q.y - y) * (q.y - y) < r2) return true;
-        }
-      }
-      return false;
+    near: (x, y, r) => some(x, y, r, () => true),
+    each(x, y, r, fn) {
+      some(x, y, r, (q) => {
+        fn(q);
+        return false;
+      });
     },
   };
 }

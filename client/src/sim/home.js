@@ -230,42 +230,17 @@ function clearingCandidates(type) {
   return out;
 }
 
-// Points filed by square cells as large as the clearing distance, so what
-// stands within that distance of a point lies in the 3 × 3 cells around it.
-function cellGrid(points, size) {
-  const cells = new Map();
-  const keyOf = (c, r) => c * 65536 + r;
-  const cellOf = (v) => Math.floor(v / size);
-  for (const p of points) {
-    const k = keyOf(cellOf(p.x), cellOf(p.y));
-    const cell = cells.get(k);
-    if (cell) cell.push(p);
-    else cells.set(k, [p]);
-  }
-  // Calls fn for every filed point closer than `size` to (x, y).
-  return (x, y, fn) => {
-    const c = cellOf(x);
-    const r = cellOf(y);
-    for (let dr = -1; dr <= 1; dr++) {
-      for (let dc = -1; dc <= 1; dc++) {
-        const cell = cells.get(keyOf(c + dc, r + dr));
-        if (!cell) continue;
-        for (const p of cell) if (distance2(p, { x, y }) < size * size) fn(p);
-      }
-    }
-  };
-}
-
 // The candidates of one footprint with, for each, how many entities stand too
 // close to it, kept up to date as nodes move.
 function clearingState(kind, list, sheds) {
   const c = campClearing;
   const spots = clearingCandidates(kind);
   const at = new Map(spots.map((q, i) => [q, i]));
-  const near = cellGrid(spots, c.fromEntity);
+  const grid = pointGrid(c.fromEntity);
+  for (const q of spots) grid.add(q);
   const blocked = spots.map((q) => crowded(q, sheds, c.fromShelter));
   const count = new Array(spots.length).fill(0);
-  const shift = (x, y, by) => near(x, y, (q) => { count[at.get(q)] += by; });
+  const shift = (x, y, by) => grid.each(x, y, c.fromEntity, (q) => { count[at.get(q)] += by; });
   for (const e of list) shift(e.x, e.y, 1);
   const r2 = c.fromEntity * c.fromEntity;
   return {
