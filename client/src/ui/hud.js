@@ -50,15 +50,16 @@ export function wildUI() {
   const status = byId('buildStatus');
   if (!status) return;
   const type = S.buildMode && shelterTypes[S.buildMode];
-  status.hidden = !S.buildMode;
-  if (S.buildMode) status.textContent = HUD_TEXT.building(type ? type.name : '');
+  // Written only when it changes: the HUD refreshes several times a second.
+  if (status.hidden !== !S.buildMode) status.hidden = !S.buildMode;
+  if (S.buildMode) setText('buildStatus', HUD_TEXT.building(type ? type.name : ''));
 }
 
 // An icon of the cycle or weather, swapped only when its key changes.
 function setSymbol(id, key, src, alt, tip, className) {
   const el = byId(id);
   if (!el) return;
-  el.title = tip;
+  if (el.title !== tip) el.title = tip;
   if (el.dataset.key === key) return;
   el.dataset.key = key;
   const img = el.tagName === 'IMG' ? el : el.querySelector('img') || el.appendChild(document.createElement('img'));
