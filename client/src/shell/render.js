@@ -49,7 +49,7 @@ export function sceneContext() {
   return scene.ctx;
 }
 
-// How many times a ground has been painted on this page.
+// How many times a ground has been set up for painting on this page.
 export function groundPaints() {
   return scene.paints;
 }
