@@ -138,6 +138,25 @@ test('a reader who asks for less transparency gets solid cards without blur', LI
   assert.deepEqual(errors, []);
 }));
 
+// Until the art is in, the scene is one flat colour and the cards skip the
+// blur; the art's arrival gives it back.
+test('the cards blur the scene only once the art is in', LIMIT, () => withPage({}, async (page, errors) => {
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await page.route('**/assets/motion/atlas.png*', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+  const waiting = await page.evaluate(() => [document.documentElement.classList.contains('art-loading'),
+    getComputedStyle(document.querySelector('.time-card')).backdropFilter, document.getElementById('startBtn').disabled]);
+  assert.deepEqual(waiting, [true, 'none', true]);
+  release();
+  await page.waitForFunction(() => !document.getElementById('startBtn').disabled, null, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => document.documentElement.classList.contains('art-loading')), false);
+  assert.deepEqual(errors, []);
+}));
+
 const CARDS = ['.time-card', '#questPeek', '#weatherNotice', '.field-actions', '.mini-card', '.zoom-controls', '#location',
   '#interactHint', '#toast', '.bottom-panel', '#joystick', '.touch-buttons', '#buildStatus'];
 
