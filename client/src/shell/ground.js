@@ -47,9 +47,10 @@ function kindAt(terrain, c, r) {
   return terrain[r * COLS + c];
 }
 
-function patterns(ctx, textures) {
+// Repeating patterns of the named textures that exist.
+function patterns(ctx, textures, names) {
   const out = {};
-  for (const name in textures) out[name] = ctx.createPattern(textures[name], 'repeat');
+  for (const name of names) if (textures[name]) out[name] = ctx.createPattern(textures[name], 'repeat');
   return out;
 }
 
@@ -105,23 +106,27 @@ function squareTile(terrain, c, r) {
   return !((!l && !u) || (!rt && !u) || (!rt && !d) || (!l && !d));
 }
 
-// All square tiles of each kind within the cells as one path: its colour,
-// then its texture. Being opaque, they need not wait for their turn in
-// reading order.
+// Every tile within the cells that `keep` accepts, filled as one path.
+function fillTiles(ctx, cells, style, keep) {
+  ctx.beginPath();
+  let any = false;
+  for (let r = cells.r0; r <= cells.r1; r++) {
+    for (let c = cells.c0; c <= cells.c1; c++) {
+      if (!keep(c, r)) continue;
+      ctx.rect(c * TILE, r * TILE, TILE, TILE);
+      any = true;
+    }
+  }
+  if (!any) return;
+  ctx.fillStyle = style;
+  ctx.fill();
+}
+
+// All square tiles of each kind within the cells: its colour, then its
+// texture. Being opaque, they need not wait for their turn in reading order.
 function paintSquareTiles(ctx, terrain, fills, cells) {
   for (const t of [1, 2, 3]) {
-    ctx.beginPath();
-    let any = false;
-    for (let r = cells.r0; r <= cells.r1; r++) {
-      for (let c = cells.c0; c <= cells.c1; c++) {
-        if (terrain[r * COLS + c] !== t || !squareTile(terrain, c, r)) continue;
-        ctx.rect(c * TILE, r * TILE, TILE, TILE);
-        any = true;
-      }
-    }
-    if (!any) continue;
-    ctx.fillStyle = fills[t];
-    ctx.fill();
+    fillTiles(ctx, cells, fills[t], (c, r) => terrain[r * COLS + c] === t && squareTile(terrain, c, r));
   }
 }
 
@@ -246,11 +251,11 @@ function clipped(ctx, x, y, w, h, paint) {
 export function homeGroundPainter(canvas, terrain, textures, layout) {
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
-  const used = {};
-  for (const t of [0, 1, 2, 3]) if (textures[HOME.textures[t]]) used[HOME.textures[t]] = textures[HOME.textures[t]];
-  const pats = patterns(ctx, used);
-  const fills = {};
-  for (const t of [0, 1, 2, 3]) fills[t] = tintedPattern(ctx, t ? HOME.colors[t] : HOME.water, textures[HOME.textures[t]], HOME.opacity[t]);
+  // Plain patterns for the coast tiles' rounded shapes, tinted ones for the
+  // square tiles and the sea; only the home textures (the expedition atlas
+  // need not be decoded for them).
+  const pats = patterns(ctx, textures, [1, 2, 3].map((t) => HOME.textures[t]));
+  const fills = [0, 1, 2, 3].map((t) => tintedPattern(ctx, t ? HOME.colors[t] : HOME.water, textures[HOME.textures[t]], HOME.opacity[t]));
   return (x, y, w, h) => clipped(ctx, x, y, w, h, (cells) => {
     ctx.fillStyle = fills[0];
     ctx.fillRect(x, y, w, h);
@@ -331,20 +336,7 @@ export function areaGroundPainter(canvas, terrain, textures, area, ports) {
   const fills = look.textures.map((name, t) => tintedPattern(ctx, look.colors[t] || area.color, textures[name], look.opacity));
   return (x, y, w, h) => clipped(ctx, x, y, w, h, (cells) => {
     // Every tile is an opaque square: each kind is filled as one path.
-    for (let t = 0; t < fills.length; t++) {
-      ctx.beginPath();
-      let any = false;
-      for (let r = cells.r0; r <= cells.r1; r++) {
-        for (let c = cells.c0; c <= cells.c1; c++) {
-          if (terrain[r * COLS + c] !== t) continue;
-          ctx.rect(c * TILE, r * TILE, TILE, TILE);
-          any = true;
-        }
-      }
-      if (!any) continue;
-      ctx.fillStyle = fills[t];
-      ctx.fill();
-    }
+    for (let t = 0; t < fills.length; t++) fillTiles(ctx, cells, fills[t], (c, r) => terrain[r * COLS + c] === t);
     if (area.kind === 'cave') caveEdges(ctx, terrain, cells);
     if (area.kind === 'sea') {
       seaRoutes(ctx, ports);

@@ -2,6 +2,7 @@
 // the marks of the camp, landmarks, shelters, doors and the hero.
 import { TILE, COLS, ROWS, WORLD_W, WORLD_H, camp, beacon, landmarks } from '../data/world.js';
 import { S } from './context.js';
+import { exploredTiles } from '../sim/state.js';
 import { currentArea, sceneTerrain, renderHooks } from './render.js';
 
 const MAP_BACK = '#173b3c';
@@ -30,9 +31,7 @@ function tileColor(kind, seen, cave) {
 const layers = new WeakMap();
 
 function tileLayer(canvas, terrain, seen, allSeen, cave) {
-  let explored = 0;
-  for (let i = 0; i < COLS * ROWS; i++) explored += seen[i] === 1 ? 1 : 0;
-  const key = `${canvas.width}x${canvas.height} ${cave} ${allSeen} ${explored}`;
+  const key = `${canvas.width}x${canvas.height} ${cave} ${allSeen} ${exploredTiles(seen)}`;
   let layer = layers.get(canvas);
   if (layer && layer.key === key && layer.terrain === terrain && layer.seen === seen) return layer.canvas;
   if (!layer) {

@@ -29,6 +29,13 @@ function clamp(v, lo, hi) {
   return Math.min(hi, Math.max(lo, v));
 }
 
+// How many tiles of the current area the hero has explored.
+export function exploredTiles(seen) {
+  let n = 0;
+  for (let i = 0; i < seen.length; i++) if (seen[i] === 1) n++;
+  return n;
+}
+
 export function areaId(G) {
   return (G && G.area) || 'home';
 }

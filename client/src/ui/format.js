@@ -4,7 +4,7 @@
 import { COLS, ROWS, SAND } from '../data/world.js';
 import { areas } from '../data/areas.js';
 import { distance } from '../sim/geometry.js';
-import { areaId, isHome } from '../sim/state.js';
+import { areaId, isHome, exploredTiles } from '../sim/state.js';
 import { day, phase, phaseName, night, rain, season, countdown } from '../sim/time.js';
 import { homeTile } from '../sim/home.js';
 import { areaKind } from '../sim/surroundings.js';
@@ -75,10 +75,7 @@ export function hintLabel(thing, G) {
 
 // Explored share of the current area, in whole percent.
 export function exploredPercent(G) {
-  const seen = G.seen || [];
-  let n = 0;
-  for (let i = 0; i < seen.length; i++) if (seen[i] === 1) n++;
-  return Math.round((n / (COLS * ROWS)) * 100);
+  return Math.round((exploredTiles(G.seen || []) / (COLS * ROWS)) * 100);
 }
 
 export function tipOf(G) {
