@@ -1,7 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fresh, initExpedition, captureWorld, areaId, isHome, ensureHomeWildlife, readyForPlay } from '../src/sim/state.js';
-import { tileAt } from '../src/sim/terrain.js';
+import { tileAt, terrainOf } from '../src/sim/terrain.js';
+import { canStand } from '../src/sim/footing.js';
+import { areas } from '../src/data/areas.js';
+import { run, input } from './tick-fixture.mjs';
 import { scatterHome, campWildOverlap, homeTile } from '../src/sim/home.js';
 import { itemKeys } from '../src/sim/items.js';
 import * as W from '../src/data/world.js';
@@ -257,4 +260,50 @@ test('starting or resuming clears what must not carry over and lays out the area
   G.area = 'home';
   readyForPlay(G);
   assert.equal(tileAt(1300, 1300), W.GRASS);
+});
+
+test('a hero stored where he cannot stand loads onto the nearest ground he can, and walks from there', () => {
+  const cases = [
+    // [area, x, y]: water, the map's corners and edges, a rock, a cave wall
+    ['home', 5, 5], ['home', 0, 0], ['home', 2016, 1584], ['home', 1038, 1560],
+    ['sea', 0, 0], ['sea', 2016, 800],
+    ['cave', 0, 0], ['cave', 1300, 1300],
+    ['pine', 0, 0], ['tide', 2016, 0], ['ruins', 1000, 1584],
+  ];
+  const rock = fresh(SEED).entities.find((e) => e.type === 'rock');
+  cases.push(['home', rock.x, rock.y]);
+  for (const [area, x, y] of cases) {
+    const what = `${area} (${x}, ${y})`;
+    const G = fresh(SEED);
+    Object.assign(G, { area });
+    Object.assign(G.p, { x, y });
+    initExpedition(G);
+    const map = terrainOf(area);
+    assert.ok(canStand(G, G.p.x, G.p.y, map), `stands: ${what}`);
+    const d = dist(G.p, { x, y });
+    for (let r = 0; r < W.ROWS; r++) {
+      for (let c = 0; c < W.COLS; c++) {
+        const q = { x: c * W.TILE + W.TILE / 2, y: r * W.TILE + W.TILE / 2 };
+        if (dist(q, { x, y }) < d) assert.ok(!canStand(G, q.x, q.y, map), `nearest: ${what}, (${q.x}, ${q.y}) is closer`);
+      }
+    }
+    readyForPlay(G);
+    const from = { ...G.p };
+    const moved = ['w', 'a', 's', 'd'].some((key) => {
+      run(G, 0.5, input({ keys: { [key]: true } }));
+      return dist(G.p, from) > 10;
+    });
+    assert.ok(moved, `walks away: ${what}`);
+  }
+});
+
+test('a hero who stands where he may is left where he is', () => {
+  for (const area of ['home', 'sea', 'cave']) {
+    const G = fresh(SEED);
+    G.area = area;
+    const spot = area === 'home' ? W.heroStart : areas.find((a) => a.id === area).spawn ?? { x: 200, y: 200 };
+    Object.assign(G.p, spot);
+    initExpedition(G);
+    assert.deepEqual([G.p.x, G.p.y], [spot.x, spot.y], area);
+  }
 });

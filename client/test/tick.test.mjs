@@ -1,7 +1,7 @@
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { update, fuelFire } from '../src/sim/tick.js';
-import { canStand } from '../src/sim/walk.js';
+import { canStand } from '../src/sim/footing.js';
 import { isLand } from '../src/sim/terrain.js';
 import {
   state, input, recorder, resetPort, run, close, DT, NOON, NIGHT, RAIN_DAY, RAIN_NIGHT,

@@ -46,8 +46,6 @@ export const traps = {
   push: 12, // pixels to the east
   particles: 7,
   color: '#d5cb91',
-  // A saved world holds fewer than 500 traps; laying stops one short.
-  most: 499,
 };
 
 // Kills of these count as hunting; wolves, the guardian and the phantom do not.

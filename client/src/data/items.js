@@ -32,9 +32,6 @@ export const foodKeys = [...Object.keys(perish), 'salt'];
 // Quest items weigh nothing; everything else weighs one unit.
 export const bagCapacity = { base: 100, bag: 140, pack: 220 };
 
-// A camp store never holds more than this of one item.
-export const STORE_CAP = 10_000_000;
-
 // Carried only: never offered by the storage chest.
 export const bagOnly = ['bandage', 'arrow'];
 

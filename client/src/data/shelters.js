@@ -38,10 +38,6 @@ export const placement = {
   fromShelter: 95, // no shelter closer than this
   fromEntity: 40, // no live entity closer than this
 };
-// The saved state holds at most this many shelters; placement stops there so
-// a run never writes a state that no longer loads.
-export const MAX_SHELTERS = 100;
-
 export const NEW_HEARTH_FUEL = 100;
 export const SHELTER_REACH = 65; // the dialog and its actions work this close
 

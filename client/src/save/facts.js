@@ -1,7 +1,7 @@
 // The world facts a stored state is checked against, gathered once from the
 // simulation's own tables.
 
-import { WORLD_W, WORLD_H, COLS, ROWS } from '../data/world.js';
+import { WORLD_W, WORLD_H } from '../data/world.js';
 import { VITAL_MAX, FARM_PLOTS, durableTools, FULL_DURABILITY } from '../data/state.js';
 import { areas, ports } from '../data/areas.js';
 import { animal } from '../data/animals.js';
@@ -13,7 +13,6 @@ import { shelterTypes, SHELTER_FUEL_MAX } from '../data/shelters.js';
 export const saveFacts = Object.freeze({
   width: WORLD_W,
   height: WORLD_H,
-  cells: COLS * ROWS,
   dayLength: DAY,
   itemKeys: new Set(itemKeys),
   foodKeys: new Set(foodKeys),

@@ -93,7 +93,7 @@ export function createTransfer({ store, session, facts, report = {}, now = Date.
   // file: anything with `size` in bytes and an async `text()` (a browser File).
   async function importSaveFile(file) {
     if (!file) return false;
-    if (!(file.size <= LIMITS.importBytes)) return refuse(TEXT.fileTooLarge);
+    if (!(file.size <= LIMITS.importBytes.max)) return refuse(TEXT.fileTooLarge);
     let state = null;
     try {
       state = store.stateFromRaw(await file.text());

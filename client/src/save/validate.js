@@ -3,12 +3,12 @@
 // an accepted one is repaired in place and handed to the world normaliser.
 
 import { ENTITY_TYPES, LIMITS, SHELTER_ID, UNKNOWN_PORT_NAME } from './limits.js';
+import { valuesAt } from '../sim/bounds.js';
 
 export const EXPORT_FORMAT = 'conch-cove-save';
 
 const ENTITY_SET = new Set(ENTITY_TYPES);
 const REQUIRED_RECORDS = ['p', 'bag', 'storage', 'tools', 'build', 'stats', 'cool'];
-const COUNTERS = ['gathered', 'kills', 'nights'];
 const VITALS = ['hp', 'hunger', 'temp'];
 const ANIMAL_TIMERS = ['hit', 'attack', 'wander'];
 const ARROW_FIELDS = ['x', 'y', 'tx', 'ty', 'life'];
@@ -51,7 +51,7 @@ function everyEntry(map, ok) {
 }
 
 // The world facts come from the simulation's tables:
-//   width, height, cells        world size in pixels and tile count
+//   width, height               world size in pixels
 //   itemKeys, foodKeys          Set of item keys / food keys
 //   areaNames                   Map area id -> display name
 //   portIds, animalTypes        Set
@@ -63,18 +63,18 @@ function everyEntry(map, ok) {
 //   lootLifetime                seconds a loot bundle lies on the ground
 //   normalize(state)            the initialisation chain for loaded states
 export function createValidator(facts) {
-  const { width, height, cells, itemKeys, foodKeys, areaNames, portIds, animalTypes, shelterMax } = facts;
-  const lootExpiryMax = LIMITS.time + facts.lootLifetime;
+  const { width, height, itemKeys, foodKeys, areaNames, portIds, animalTypes, shelterMax } = facts;
+  const lootExpiryMax = LIMITS.time.max + facts.lootLifetime;
 
   const itemCounts = (map, ok) => everyEntry(map, (k, v) => itemKeys.has(k) && ok(v));
   const inWorld = (o) => within(o.x, 0, width) && within(o.y, 0, height);
 
   function entityOk(e) {
     if (!isRecord(e) || !ENTITY_SET.has(e.type) || !inWorld(e)) return false;
-    if (!finite(e.amount) || e.amount < 0 || e.amount >= LIMITS.entityAmountBelow) return false;
+    if (!finite(e.amount) || e.amount < 0 || e.amount >= LIMITS.entityAmount.below) return false;
     if (e.type === 'loot' && present(e.expiresAt) && !within(e.expiresAt, 0, lootExpiryMax)) return false;
     if (present(e.dest) && !portIds.has(e.dest)) return false;
-    if (present(e.loot) && !itemCounts(e.loot, (n) => finite(n) && n >= 0 && n < LIMITS.lootCountBelow)) return false;
+    if (present(e.loot) && !itemCounts(e.loot, (n) => finite(n) && n >= 0 && n < LIMITS.lootCount.below)) return false;
     return true;
   }
 
@@ -84,10 +84,10 @@ export function createValidator(facts) {
   function worldOk(w) {
     if (!isRecord(w)) return false;
     const { entities, enemies, traps, seen } = w;
-    return Array.isArray(entities) && entities.length <= LIMITS.entities && allOf(entities, entityOk)
-      && Array.isArray(enemies) && enemies.length <= LIMITS.animals && allOf(enemies, animalOk)
-      && Array.isArray(traps) && traps.length < LIMITS.trapsBelow && allOf(traps, trapOk)
-      && Array.isArray(seen) && seen.length <= cells;
+    return Array.isArray(entities) && entities.length <= LIMITS.entities.max && allOf(entities, entityOk)
+      && Array.isArray(enemies) && enemies.length <= LIMITS.animals.max && allOf(enemies, animalOk)
+      && Array.isArray(traps) && traps.length <= LIMITS.traps.max && allOf(traps, trapOk)
+      && Array.isArray(seen) && seen.length <= LIMITS.seen.max;
   }
 
   function shelterOk(s) {
@@ -110,8 +110,8 @@ export function createValidator(facts) {
   }
 
   function cellarOk(cellar, storage) {
-    if (!everyEntry(cellar, (k, v) => foodKeys.has(k) && wholeUpTo(v, LIMITS.count))) return false;
-    for (const k of foodKeys) if ((cellar[k] ?? 0) + (storage[k] ?? 0) > LIMITS.count) return false;
+    if (!everyEntry(cellar, (k, v) => foodKeys.has(k) && wholeUpTo(v, LIMITS.count.max))) return false;
+    for (const k of foodKeys) if ((cellar[k] ?? 0) + (storage[k] ?? 0) > LIMITS.count.max) return false;
     return true;
   }
 
@@ -122,11 +122,12 @@ export function createValidator(facts) {
   // Rules 1-7 and 9-16: pure checks, nothing is changed.
   function acceptable(s) {
     if (!isRecord(s)) return false;
-    if (present(s.worldTime) && !within(s.worldTime, 0, LIMITS.time)) return false;
-    if (!finite(s.seed) || !within(s.time, 0, LIMITS.time)) return false;
+    if (present(s.worldTime) && !within(s.worldTime, 0, LIMITS.time.max)) return false;
+    if (!finite(s.seed) || !within(s.time, 0, LIMITS.time.max)) return false;
     if (!REQUIRED_RECORDS.every((k) => isRecord(s[k]))) return false;
     if (present(s.progress) && !isRecord(s.progress)) return false;
-    if (!COUNTERS.every((k) => within(s.stats[k], 0, LIMITS.time))) return false;
+    const { counter } = LIMITS;
+    if (!counter.at.every((at) => valuesAt(s, at).every((v) => within(v, 0, counter.max)))) return false;
     const { p } = s;
     if (!within(p.x, 0, width) || !within(p.y, 0, height)) return false;
     if (!VITALS.every((k) => within(p[k], 0, facts.vitalMax))) return false;
@@ -135,14 +136,14 @@ export function createValidator(facts) {
       if (!isRecord(s.worlds) || !areaNames.has(s.area)) return false;
       for (const id of Object.keys(s.worlds)) if (!areaNames.has(id) || !worldOk(s.worlds[id])) return false;
     }
-    const counts = (v) => wholeUpTo(v, LIMITS.count);
+    const counts = (v) => wholeUpTo(v, LIMITS.count.max);
     if (!itemCounts(s.bag, counts) || !itemCounts(s.storage, counts)) return false;
     if (present(s.durability) && !durabilityOk(s.durability)) return false;
     if (present(s.cellar) && !cellarOk(s.cellar, s.storage)) return false;
-    if (!Array.isArray(s.visited) || s.visited.length > LIMITS.visited) return false;
-    if (!within(s.fuel, 0, LIMITS.campFuel)) return false;
+    if (!Array.isArray(s.visited) || s.visited.length > LIMITS.visited.max) return false;
+    if (!within(s.fuel, 0, LIMITS.campFuel.max)) return false;
     if (present(s.farms) && !farmsOk(s.farms)) return false;
-    if (present(s.shelters) && !(Array.isArray(s.shelters) && s.shelters.length <= LIMITS.shelters && allOf(s.shelters, shelterOk))) return false;
+    if (present(s.shelters) && !(Array.isArray(s.shelters) && s.shelters.length <= LIMITS.shelters.max && allOf(s.shelters, shelterOk))) return false;
     if (present(s.freshness) && !freshnessOk(s.freshness)) return false;
     return true;
   }
@@ -151,7 +152,7 @@ export function createValidator(facts) {
     for (const e of w.entities) {
       if (e.type === 'port') e.name = areaNames.get(e.dest) ?? UNKNOWN_PORT_NAME;
       // A node regrows to its full amount: one the rules would refuse is its current one.
-      if (!within(e.max, 0, LIMITS.entityAmountBelow - 1)) e.max = e.amount;
+      if (!(finite(e.max) && e.max >= 0 && e.max < LIMITS.entityAmount.below)) e.max = e.amount;
       if (!finite(e.ready)) e.ready = 0; // loot's endless regrowth time is stored as null
     }
     for (const a of w.enemies) for (const k of ANIMAL_TIMERS) if (!finite(a[k])) a[k] = 0;
@@ -176,7 +177,7 @@ export function createValidator(facts) {
   // null when any rule fails. Works on the value given: pass a fresh parse.
   return function validSave(value) {
     const s = isRecord(value) && value.format === EXPORT_FORMAT ? value.state : value;
-    if (nestedDeeperThan(s, LIMITS.depth) || !acceptable(s)) return null;
+    if (nestedDeeperThan(s, LIMITS.depth.max) || !acceptable(s)) return null;
     repair(s);
     try {
       return facts.normalize(s);

@@ -12,6 +12,7 @@ import { isHome } from './state.js';
 import { worldNow } from './clock.js';
 import { damage } from './hurt.js';
 import { port } from './port.js';
+import { countUp, hasRoom, makeEntityRoom } from './bounds.js';
 
 // The phantom's row joins the published table at start-up; until then (and
 // in tests) it is read from its own module.
@@ -31,24 +32,35 @@ export function livingCount(list) {
 }
 
 // A new creature at a point, unless the current list already holds the cap
-// of living ones (then nothing, silently).
+// of living ones or as many creatures as a save may hold (then nothing,
+// silently).
 export function spawnEnemy(G, type, x, y) {
   const row = animalRow(type);
-  if (!row || livingCount(G.enemies) >= B.spawnCap) return null;
+  if (!row || livingCount(G.enemies) >= B.spawnCap || !hasRoom(G.enemies, 'animals')) return null;
   const c = { type, x, y, hp: row.hp, hit: 0, attack: 0, wander: Math.random() * 6.28, ready: 0 };
   G.enemies.push(c);
   return c;
 }
 
-// Counts the kill once and leaves the loot bundle where the creature fell.
+// Counts the kill once and leaves the loot bundle where the creature fell;
+// in a full world the bundle takes the place of one that gives way.
 export function killEnemy(G, c) {
   if (c.looted) return false;
   c.looted = true;
   const now = worldNow(G);
   c.ready = now + B.revive;
-  G.stats.kills = (G.stats.kills || 0) + 1;
-  if (hunted.has(c.type)) G.stats.hunted = (G.stats.hunted || 0) + 1;
+  countUp(G.stats, 'kills');
+  if (hunted.has(c.type)) countUp(G.stats, 'hunted');
   const row = animalRow(c.type);
+  if (makeEntityRoom(G.entities)) dropLoot(G, c, row, now);
+  if (c.type === 'guardian') {
+    if (!G.progress) G.progress = {};
+    G.progress.guardian = true;
+  }
+  return true;
+}
+
+function dropLoot(G, c, row, now) {
   G.entities.push({
     id: `${lootDrop.idPrefix}${G.time}-${c.id}`,
     type: 'loot',
@@ -61,11 +73,6 @@ export function killEnemy(G, c) {
     loot: { ...(row ? row.loot : {}) },
   });
   port.float(lootDrop.text, { x: c.x, y: c.y - lootDrop.floatAbove });
-  if (c.type === 'guardian') {
-    if (!G.progress) G.progress = {};
-    G.progress.guardian = true;
-  }
-  return true;
 }
 
 // ---- steering --------------------------------------------------------------
@@ -220,9 +227,9 @@ export function updateWildlife(G, dt) {
 
 // ---- traps -------------------------------------------------------------------
 
-// Whether another trap may be laid here (a saved world keeps fewer than 500).
+// Whether another trap may be laid here.
 export function trapRoom(G) {
-  return (G.traps?.length || 0) < TRAP.most;
+  return hasRoom(G.traps || [], 'traps');
 }
 
 // A trap at the hero's feet in the current area; false when the area is full.

@@ -1,13 +1,15 @@
 // Food: eating and using from the bag, the ageing of every perishable stack
 // wherever it lies, spoiling into compost, and the freshness shown for it.
 import {
-  perish, foodEffects, seasonAgeing, placeAgeing, ICEBOX_AGEING, STORE_CAP, itemTexts as T,
+  perish, foodEffects, seasonAgeing, placeAgeing, ICEBOX_AGEING, itemTexts as T,
 } from '../data/items.js';
 import { VITAL_MAX } from '../data/state.js';
+import { LIMITS } from '../data/limits.js';
 import { itemKeys, itemName } from './items.js';
 import { held, isFood, isPerishable } from './stores.js';
 import { season } from './time.js';
 import { port } from './port.js';
+import { upTo } from './bounds.js';
 
 export { isFood };
 
@@ -124,9 +126,8 @@ export function ageFood(G, dt) {
       G[place][key] = 0;
       ages[key] = 0;
       const into = place === 'bag' ? 'bag' : 'storage';
-      // Compost replaces the food unit for unit; a camp store stays within its cap.
-      const total = held(G, into, COMPOST) + n;
-      G[into][COMPOST] = into === 'bag' ? total : Math.min(STORE_CAP, total);
+      // Compost replaces the food unit for unit, up to the count a save may hold.
+      G[into][COMPOST] = upTo(held(G, into, COMPOST), n, LIMITS.count.max);
       port.toast(T.spoiled(itemName(key), place));
     }
   }

@@ -14,6 +14,7 @@ import { nearFarm } from './home.js';
 import { areaId } from './state.js';
 import { worldNow } from './clock.js';
 import { port } from './port.js';
+import { hasRoom } from './bounds.js';
 
 // Targets that are places rather than entities; reused so choosing a target
 // every frame allocates nothing.
@@ -158,7 +159,11 @@ function openChest(G, e) {
     return;
   }
   e.amount = 0;
-  if (Array.isArray(G.visited) && !G.visited.includes(e.id)) G.visited.push(e.id);
+  if (Array.isArray(G.visited) && !G.visited.includes(e.id)) {
+    // A full list forgets its oldest entry.
+    if (!hasRoom(G.visited, 'visited')) G.visited.shift();
+    G.visited.push(e.id);
+  }
   port.heroAction(...poses.chest, e);
   for (const [key, n] of Object.entries(batches.chest)) addItem(G, key, n);
   port.toast(T.chestFound);

@@ -11,6 +11,7 @@ import {
 } from '../data/world.js';
 import { distance, distance2, islandReach, pointGrid } from './geometry.js';
 import { rng } from './rng.js';
+import { makeEntityRoom } from './bounds.js';
 
 const WILD = new Set(wildCampTypes);
 
@@ -292,12 +293,14 @@ export function normalizeHomeLandmarks(G) {
     if (!portal) portal = list[i];
     else list.splice(i--, 1);
   }
-  if (!portal) {
+  if (!portal && makeEntityRoom(list)) {
     portal = { id: CAVE_ENTRY_ID, type: 'portal', x: caveEntrance.x, y: caveEntrance.y, amount: 1, max: 1, ready: 0 };
     list.push(portal);
   }
-  portal.x = caveEntrance.x;
-  portal.y = caveEntrance.y;
+  if (portal) {
+    portal.x = caveEntrance.x;
+    portal.y = caveEntrance.y;
+  }
   for (const e of list) {
     if (e.type === 'chest' && distance(e, caveEntrance) < MINE_CHEST_SNAP) {
       e.x = mineChest.x;

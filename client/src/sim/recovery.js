@@ -6,6 +6,7 @@ import { itemKeys, isQuestItem } from './items.js';
 import { held } from './stores.js';
 import { advanceWorld } from './time.js';
 import { switchArea } from './voyage.js';
+import { countUp } from './bounds.js';
 
 // Halves the bag in catalogue order; odd counts lose the larger half.
 export function halveBag(G) {
@@ -28,7 +29,7 @@ export function recover(G) {
   G.dead = false;
   G.deathDelay = 0;
   advanceWorld(G, R.worldSeconds);
-  G.stats.deaths = (G.stats.deaths || 0) + 1;
+  countUp(G.stats, 'deaths');
   const p = G.p;
   p.sanity = R.sanity;
   p.wet = 0;

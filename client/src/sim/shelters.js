@@ -4,7 +4,7 @@
 import { beacon, landmarks } from '../data/world.js';
 import { VITAL_MAX } from '../data/state.js';
 import {
-  shelterTypes, DWELLINGS, SHELTER_FUEL_MAX, placement as P, MAX_SHELTERS, NEW_HEARTH_FUEL, SHELTER_REACH,
+  shelterTypes, DWELLINGS, SHELTER_FUEL_MAX, placement as P, NEW_HEARTH_FUEL, SHELTER_REACH,
   shelterCosts, FUEL_STEP, rest, DRY_SECONDS, JERKY_PER_RACK, DRY_ROOM, shelterTexts as T,
 } from '../data/shelters.js';
 import { distance2 } from './geometry.js';
@@ -12,10 +12,11 @@ import { isLand } from './terrain.js';
 import { areaId, isHome } from './state.js';
 import { areaKind } from './surroundings.js';
 import { campBuildSpace } from './home.js';
-import { addItem, spend, held, capacity, weight, freeRoom, inCatalogue, isPerishable } from './stores.js';
+import { addItem, spend, held, capacity, weight, freeRoom, bagRoom, inCatalogue, isPerishable } from './stores.js';
 import { ageFood } from './food.js';
 import { advanceWorld, worldNow } from './time.js';
 import { port } from './port.js';
+import { countUp, hasRoom } from './bounds.js';
 
 const DWELLING = new Set(DWELLINGS);
 const FIXED_MARKS = [beacon, ...landmarks];
@@ -57,7 +58,7 @@ export function beginBuild(G, type) {
     port.toast(T.needBench);
     return false;
   }
-  if ((G.shelters || []).length >= MAX_SHELTERS) {
+  if (!hasRoom(G.shelters || [], 'shelters')) {
     port.toast(T.tooMany);
     return false;
   }
@@ -91,7 +92,7 @@ export function placeBuilding(G, type, p, now = Date.now()) {
     port.toast(T.badSpot);
     return false;
   }
-  if (G.shelters.length >= MAX_SHELTERS) {
+  if (!hasRoom(G.shelters, 'shelters')) {
     port.toast(T.tooMany);
     return false;
   }
@@ -110,7 +111,7 @@ export function placeBuilding(G, type, p, now = Date.now()) {
     stock: {},
     dry: null,
   });
-  G.stats.built = (Number(G.stats.built) || 0) + 1;
+  countUp(G.stats, 'built');
   port.toast(T.built(kind.name));
   port.sound('build', { world: false });
   port.save();
@@ -193,7 +194,7 @@ function fillBox(G, s, perishables) {
 
 function takeOut(G, s, key) {
   if (!inCatalogue(key)) return null;
-  const n = Math.min(boxCount(s, key), freeRoom(G));
+  const n = Math.min(boxCount(s, key), freeRoom(G), bagRoom(G, key));
   if (n <= 0) return true;
   if (isPerishable(key)) {
     const ages = bagAges(G);

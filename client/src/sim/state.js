@@ -7,11 +7,12 @@ import {
   durableTools, FULL_DURABILITY, HERO_DIRS,
 } from '../data/state.js';
 import { foodKeys, perish } from '../data/items.js';
-import { LIMITS } from '../data/limits.js';
 import { itemKeys } from './items.js';
 import { cleanEnding } from './ending.js';
 import { createRun, ensureRun } from './run.js';
 import { cleanLoot } from './loot.js';
+import { hasRoom, makeEntityRoom } from './bounds.js';
+import { settleHero } from './footing.js';
 import { generateTerrain } from './terrain.js';
 import { scatterHome, normalizeHomeLandmarks, normalizeHomeCoast, normalizeCampGround } from './home.js';
 
@@ -133,6 +134,7 @@ function ensureHomeWorld(G) {
   for (const k of ['entities', 'enemies', 'traps', 'seen']) if (!Array.isArray(G[k])) G[k] = [];
   G.worlds.home = { entities: G.entities, enemies: G.enemies, traps: G.traps, seen: G.seen };
   homeExtras.forEach((e, i) => {
+    if (!makeEntityRoom(G.entities)) return;
     G.entities.push({ id: HOME_EXTRAS_FIRST_ID + i, type: e.type, x: e.x, y: e.y, amount: e.amount, max: e.amount, ready: 0 });
   });
   G.bag.seed = STARTING_SEEDS;
@@ -146,7 +148,7 @@ export function ensureHomeWildlife(G) {
     const id = r.idPrefix + i;
     if (home.enemies.some((c) => c && c.id === id)) continue;
     // A home already as full of creatures as a save may hold gets no more.
-    if (home.enemies.length >= LIMITS.animals) break;
+    if (!hasRoom(home.enemies, 'animals')) break;
     const type = i % 2 === 0 ? r.even : r.odd;
     const x = r.x0 + r.dx * i;
     const y = r.y0 + r.dy * (i % 2);
@@ -229,6 +231,7 @@ export function initExpedition(G) {
   normalizeHomeCoast(G);
   normalizeCampGround(G);
   bindCurrentWorld(G);
+  settleHero(G);
   wildInit(G);
   initCellar(G);
   cleanLoot(G);

@@ -2,11 +2,13 @@
 // storage chest and cellar, paying costs, receiving gains and moving stock
 // between places with their ages.
 import {
-  perish, foodKeys, bagCapacity, STORE_CAP, bagOnly, DEFAULT_TRANSFER, itemTexts as T,
+  perish, foodKeys, bagCapacity, bagOnly, DEFAULT_TRANSFER, itemTexts as T,
 } from '../data/items.js';
+import { LIMITS } from '../data/limits.js';
 import { itemKeys, itemName, isQuestItem } from './items.js';
 import { nearCamp } from './home.js';
 import { port } from './port.js';
+import { countUp } from './bounds.js';
 
 const CAMP_PLACES = ['storage', 'cellar'];
 const CATALOGUE = new Set(itemKeys);
@@ -52,6 +54,14 @@ export function freeRoom(G) {
   return Math.max(0, capacity(G) - weight(G));
 }
 
+// How many of a key the bag can take: its free room, and for any key what
+// keeps the stack within the count a save may hold (quest items weigh nothing
+// but are counted all the same).
+export function bagRoom(G, key) {
+  const stack = Math.max(0, LIMITS.count.max - held(G, 'bag', key));
+  return isQuestItem(key) ? stack : Math.min(freeRoom(G), stack);
+}
+
 export function available(G, key) {
   let n = 0;
   for (const place of places(G)) n += held(G, place, key);
@@ -91,8 +101,7 @@ export function spend(G, cost) {
 // Receives a gain into the bag within its free room; the number added.
 export function addItem(G, key, n) {
   if (!CATALOGUE.has(key)) return 0;
-  let count = Math.floor(Number(n) || 0);
-  if (!isQuestItem(key)) count = Math.min(count, freeRoom(G));
+  const count = Math.min(Math.floor(Number(n) || 0), bagRoom(G, key));
   if (count <= 0) {
     port.toast(T.bagFull);
     return 0;
@@ -100,7 +109,7 @@ export function addItem(G, key, n) {
   // A new stack starts fresh; units joining a stack take on its age.
   if (held(G, 'bag', key) === 0 && isPerishable(key)) ages(G, 'bag')[key] = 0;
   G.bag[key] = held(G, 'bag', key) + count;
-  G.stats.gathered = (Number(G.stats.gathered) || 0) + count;
+  countUp(G.stats, 'gathered', count);
   return count;
 }
 
@@ -127,7 +136,7 @@ export function moveStock(G, key, n, from, to) {
 }
 
 function roomIn(G, place, key) {
-  return Math.max(0, STORE_CAP - held(G, place, key));
+  return Math.max(0, LIMITS.count.max - held(G, place, key));
 }
 
 // Every storage message reaches the player one way: the open storage
@@ -153,8 +162,7 @@ export function depositCount(G, key, quantity, place = 'storage') {
 
 // The count a row's withdraw button would move.
 export function withdrawCount(G, key, quantity, place = 'storage') {
-  const free = isQuestItem(key) ? Infinity : freeRoom(G);
-  return Math.min(free, transferCount(quantity, held(G, place, key)));
+  return Math.min(bagRoom(G, key), transferCount(quantity, held(G, place, key)));
 }
 
 export function withdraw(G, key, quantity = DEFAULT_TRANSFER, place = 'storage') {

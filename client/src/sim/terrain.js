@@ -6,9 +6,14 @@ import { homeTerrain } from './home.js';
 
 let current = null;
 
+// The terrain map of an area, without laying it out.
+export function terrainOf(area = 'home') {
+  return (area !== 'home' && X.terrain(area)) || homeTerrain();
+}
+
 // Lay out the terrain of an area; the home island unless told otherwise.
 export function generateTerrain(area = 'home') {
-  current = (area !== 'home' && X.terrain(area)) || homeTerrain();
+  current = terrainOf(area);
   return current;
 }
 
@@ -16,13 +21,14 @@ export function terrainMap() {
   return current || generateTerrain('home');
 }
 
-export function tileAt(x, y) {
+// The tile at a point of a map, the current area's unless given.
+export function tileAt(x, y, map = terrainMap()) {
   const c = Math.floor(x / TILE);
   const r = Math.floor(y / TILE);
   if (c < 0 || c >= COLS || r < 0 || r >= ROWS) return WATER;
-  return terrainMap()[r * COLS + c];
+  return map[r * COLS + c];
 }
 
-export function isLand(x, y) {
-  return tileAt(x, y) > WATER;
+export function isLand(x, y, map = terrainMap()) {
+  return tileAt(x, y, map) > WATER;
 }

@@ -74,7 +74,7 @@ export function darkness(p, inCave = false) {
 
 // Both clocks stop at the bound a save may hold, so a run that long still
 // saves into a record that loads.
-const bounded = (t) => Math.min(LIMITS.time, t);
+const bounded = (t) => Math.min(LIMITS.time.max, t);
 
 export function advanceWorld(G, seconds) {
   const now = worldNow(G);

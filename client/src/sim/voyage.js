@@ -8,6 +8,7 @@ import { cleanLoot } from './loot.js';
 import { generateTerrain } from './terrain.js';
 import { areaKind } from './surroundings.js';
 import { collectBatch } from './gather.js';
+import { countUp } from './bounds.js';
 
 const AREA = new Map(areas.map((a) => [a.id, a]));
 const PORT = new Map(ports.map((p) => [p.id, p]));
@@ -49,7 +50,7 @@ export function sail(G) {
   const here = AREA.get(areaId(G));
   const dock = PORT.get(areaId(G));
   if (!here?.dock || !dock || !within(G.p, here.dock, V.dockReach)) return false;
-  G.stats.voyages = (G.stats.voyages || 0) + 1;
+  countUp(G.stats, 'voyages');
   return switchArea(G, 'sea', { x: dock.x, y: dock.y + V.boatBelowDock });
 }
 

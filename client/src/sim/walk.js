@@ -1,15 +1,10 @@
-// The hero's heading from the player's input, the speed, and the footing
-// test every step of movement must pass.
-import { WORLD_W, WORLD_H } from '../data/world.js';
-import {
-  speeds, HUNGRY_BELOW, MOVE_DEADZONE, ARRIVE_WITHIN, FOOTING, ROCK_BLOCK, SEA_MARGIN,
-} from '../data/survival.js';
+// The hero's heading from the player's input, the speed, and each step of
+// movement, taken only where the hero may stand.
+import { speeds, HUNGRY_BELOW, MOVE_DEADZONE, ARRIVE_WITHIN } from '../data/survival.js';
 import { moveVector } from './heading.js';
-import { isLand } from './terrain.js';
+import { canStand } from './footing.js';
 import { areaKind } from './surroundings.js';
 import { nearest, interact } from './gather.js';
-
-const ROCK_BLOCK2 = ROCK_BLOCK * ROCK_BLOCK;
 
 // Held keys plus the stick; a walk target steers only while neither is used.
 // input: { keys, joy, pointerMove }; a reached or overridden target is
@@ -34,26 +29,6 @@ export function heading(G, input) {
     }
   }
   return { dx, dy };
-}
-
-function rockAt(entities, x, y) {
-  for (const e of entities) {
-    if (e.type !== 'rock' || !(e.amount > 0)) continue;
-    const ex = e.x - x;
-    const ey = e.y - y;
-    if (ex * ex + ey * ey <= ROCK_BLOCK2) return true;
-  }
-  return false;
-}
-
-// Whether the hero (or the boat) may stand at a point. Trees, spent rocks,
-// creatures and the fence never block.
-export function canStand(G, x, y) {
-  if (areaKind(G) === 'sea') {
-    return x > SEA_MARGIN && x < WORLD_W - SEA_MARGIN && y > SEA_MARGIN && y < WORLD_H - SEA_MARGIN && !isLand(x, y);
-  }
-  return isLand(x - FOOTING, y) && isLand(x + FOOTING, y) && isLand(x, y - FOOTING) && isLand(x, y + FOOTING)
-    && !rockAt(G.entities, x, y);
 }
 
 export function speed(G) {
