@@ -184,6 +184,14 @@ export async function newSavedRun(browser, url) {
   return { page, errors };
 }
 
+// Resolves after the page has drawn n frames: the game steps once per frame,
+// and a busy machine may draw only a few a second.
+export const frames = (page, n) => page.evaluate((count) => new Promise((done) => {
+  let k = 0;
+  const next = () => (++k >= count ? done() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}), n);
+
 // Resolves once the title card offers a way in: a new start or a continue.
 export const titleReady = (page, timeout = 20000) => page.waitForFunction(() => {
   const start = document.getElementById('startBtn');

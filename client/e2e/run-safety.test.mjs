@@ -3,7 +3,9 @@
 // keys, odd stored values neither break the title nor export.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, watchErrors, titleReady, editSave, refuseStorage, restoreStorage, AUTO_SAVE, withBrowser } from './harness.mjs';
+import {
+  startServer, watchErrors, titleReady, editSave, refuseStorage, restoreStorage, AUTO_SAVE, withBrowser, frames,
+} from './harness.mjs';
 
 const LIMIT = { timeout: 180000 };
 const WRITE_FAILED = '新冒险未能保存，当前旅程未改变。请检查浏览器存储后再试。';
@@ -42,14 +44,6 @@ async function rewriteSave(page, edit) {
   await page.reload();
   await titleReady(page);
 }
-
-// Resolves after the page has drawn n frames: the game steps once per frame,
-// and a busy machine may draw only a few a second.
-const frames = (page, n) => page.evaluate((count) => new Promise((done) => {
-  let k = 0;
-  const next = () => (++k >= count ? done() : requestAnimationFrame(next));
-  requestAnimationFrame(next);
-}), n);
 
 // Walks with `key` held for n frames; returns the stored state after it.
 async function walk(page, key, n) {
