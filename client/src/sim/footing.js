@@ -40,7 +40,7 @@ export function canStand(G, x, y, map = terrainMap()) {
 export function settleHero(G) {
   const p = G.p;
   const map = terrainOf(G.area);
-  if (canStand(G, p.x, p.y, map)) return G;
+  if (!Number.isFinite(p.x) || !Number.isFinite(p.y) || canStand(G, p.x, p.y, map)) return G;
   const sea = AT_SEA.has(G.area);
   const spots = [];
   for (let r = 0; r < ROWS; r++) {

@@ -231,8 +231,8 @@ export function initExpedition(G) {
   normalizeHomeCoast(G);
   normalizeCampGround(G);
   bindCurrentWorld(G);
-  settleHero(G);
   wildInit(G);
+  settleHero(G);
   initCellar(G);
   cleanLoot(G);
   return G;
