@@ -181,10 +181,10 @@ const ACTIONS = [
   ['placing a hearth', (G) => {
     at(G, { x: 1300, y: 800 });
     Object.assign(G.bag, { wood: Math.max(G.bag.wood, 5), stone: Math.max(G.bag.stone, 4) });
-    for (let dx = -150; dx <= 150; dx += 30) {
-      const spot = { x: 1300 + dx, y: 800 + 60 };
-      if (canPlace(G, spot)) return void placeBuilding(G, 'hearth', spot);
-    }
+    const spots = Array.from({ length: 11 }, (_, i) => ({ x: 1150 + 30 * i, y: 860 }));
+    const spot = spots.find((q) => canPlace(G, q));
+    assert.ok(spot, 'a free spot for a hearth');
+    placeBuilding(G, 'hearth', spot);
   }],
   ['taking quest items out of storage', (G) => {
     at(G, campChest, 20);
@@ -201,8 +201,10 @@ const ACTIONS = [
 ];
 
 test('every limit of the table, reached in a stored record and grown by loading and play, still saves a record that loads', () => {
+  for (const [name, { max, below, at: places }] of Object.entries(LIMITS)) {
+    assert.ok(Number.isFinite(max ?? below) && Array.isArray(places), `${name}: a bound and its places`);
+  }
   const names = Object.keys(LIMITS).filter((k) => LIMITS[k].at.length);
-  assert.ok(names.length >= 10, 'the table names its places');
   try {
     for (const name of names) {
       const { max, below, at: places } = LIMITS[name];
