@@ -1,0 +1,40 @@
+// The gamepad's side of the interface: which menu its buttons drive, the
+// hotbar stepped and used, and the short pulse when the hero is hurt.
+import { S } from '../shell/context.js';
+import { installActions } from '../shell/actions.js';
+import { rumble } from '../shell/pad.js';
+import { modalOpen } from './dialog.js';
+import { stepHot, useHot } from './hotbar.js';
+import { soundMuted } from './sound.js';
+import { moveFocus, pressFocus } from './padnav.js';
+
+const byId = (id) => document.getElementById(id);
+
+// The open dialog, else the title card before a run, else the open journal
+// panel; null while simply playing.
+export function padMenu() {
+  if (modalOpen()) return byId('modal');
+  if (!S.started) return byId('startOverlay');
+  if (S.panelOpen) return byId('journalPanel');
+  return null;
+}
+
+export function hurtPulse() {
+  if (!soundMuted()) rumble();
+}
+
+export function installGamepad() {
+  installActions({
+    padMenu,
+    padFocus: (dir) => {
+      const scope = padMenu();
+      if (scope) moveFocus(scope, dir);
+    },
+    padPress: () => {
+      const scope = padMenu();
+      if (scope) pressFocus(scope);
+    },
+    stepHot,
+    useHot,
+  });
+}
