@@ -23,16 +23,23 @@ export function hurtPulse() {
   if (!soundMuted()) rumble();
 }
 
+// The top bar (saves, sound, guide, pause) sits above every menu, so the
+// pad reaches it as the keyboard's Tab does.
+function roots() {
+  const menu = padMenu();
+  return menu ? [menu, document.querySelector('.topbar')] : null;
+}
+
 export function installGamepad() {
   installActions({
     padMenu,
     padFocus: (dir) => {
-      const scope = padMenu();
-      if (scope) moveFocus(scope, dir);
+      const r = roots();
+      if (r) moveFocus(r, dir);
     },
     padPress: () => {
-      const scope = padMenu();
-      if (scope) pressFocus(scope);
+      const r = roots();
+      if (r) pressFocus(r);
     },
     stepHot,
     useHot,

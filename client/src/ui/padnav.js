@@ -1,6 +1,6 @@
 // Moving the focus without a mouse: the buttons of the open dialog, the
-// journal panel or the title card in reading order, stepped by direction,
-// and the one that a menu offers first.
+// journal panel or the title card, with the top bar above them, in reading
+// order, stepped by direction, and the one that a menu offers first.
 
 // Boxes: { left, top, width, height }. Two boxes share a row when the middle
 // of either lies within the other's height.
@@ -46,9 +46,10 @@ const TARGETS = 'button, input[type="checkbox"], input[type="range"]';
 // What a menu offers first: a marked button, its primary action, the open tab.
 const FIRST = '[data-autofocus], .primary, .active, .selected, [aria-selected="true"]';
 
-// The buttons and switches of a menu a player can reach now.
-export function targets(scope) {
-  return Array.from(scope.querySelectorAll(TARGETS))
+// The buttons and switches a player can reach now in the roots (a menu and
+// the top bar above it).
+export function targets(roots) {
+  return roots.flatMap((root) => (root ? Array.from(root.querySelectorAll(TARGETS)) : []))
     .filter((el) => !el.disabled && !el.closest('[hidden]') && el.getClientRects().length > 0);
 }
 
@@ -72,9 +73,10 @@ function slide(el, dir) {
   el.dispatchEvent(new Event('change', { bubbles: true }));
 }
 
-// Moves the focus in the scope; from outside it, to the menu's first button.
-export function moveFocus(scope, dir) {
-  const list = targets(scope);
+// Moves the focus among the roots' buttons; from outside them, to the
+// menu's first button.
+export function moveFocus(roots, dir) {
+  const list = targets(roots);
   if (!list.length) return;
   const el = document.activeElement;
   const current = list.indexOf(el);
@@ -85,9 +87,9 @@ export function moveFocus(scope, dir) {
 }
 
 // Presses the focused button (the page's one click handler acts on it); with
-// nothing of the scope focused yet, focuses its first button instead.
-export function pressFocus(scope) {
-  const list = targets(scope);
+// nothing of the roots focused yet, focuses the menu's first button instead.
+export function pressFocus(roots) {
+  const list = targets(roots);
   const el = document.activeElement;
   if (list.includes(el)) return el.click();
   if (list.length) show(firstOf(list));

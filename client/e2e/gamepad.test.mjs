@@ -1,0 +1,258 @@
+// Playing with a gamepad alone in Chromium: a simulated standard pad, from
+// the title card through the prologue, gathering, the fire, a tool from the
+// crafting tab, a tent, the pause dialog and a save slot, back into the run;
+// prompts that follow the device, and a pad pulled out mid-run.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { openBrowser, serveGame, watchErrors, titleReady, storedSave, AUTO_SAVE } from './harness.mjs';
+
+const LIMIT = { timeout: 180000 };
+const game = serveGame('gamepad');
+
+const BTN = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, VIEW: 8, START: 9, UP: 12, DOWN: 13, LEFT: 14, RIGHT: 15 };
+const DPAD = { up: BTN.UP, down: BTN.DOWN, left: BTN.LEFT, right: BTN.RIGHT };
+
+// The page's navigator reports one standard pad the test moves; it is
+// plugged in or out with the browser's own events.
+function padScript() {
+  const pad = {
+    id: 'Test pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: false, timestamp: 0,
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    axes: [0, 0, 0, 0],
+    vibrationActuator: {
+      type: 'dual-rumble',
+      playEffect(type, params) {
+        window.testRumbles.push([type, params.duration]);
+        return Promise.resolve('complete');
+      },
+    },
+  };
+  window.testPad = pad;
+  window.testRumbles = [];
+  Navigator.prototype.getGamepads = () => [pad.connected ? pad : null, null, null, null];
+  window.testPlug = (on) => {
+    pad.connected = on;
+    const e = new Event(on ? 'gamepadconnected' : 'gamepaddisconnected');
+    Object.defineProperty(e, 'gamepad', { value: pad });
+    window.dispatchEvent(e);
+  };
+}
+
+// Each change resolves once the game has polled it: two animation frames
+// later, since the game's own frame was requested before ours.
+const afterFrames = 'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))';
+const setButton = (page, i, down) => page.evaluate(([b, d, wait]) => {
+  const btn = window.testPad.buttons[b];
+  btn.pressed = d;
+  btn.value = d ? 1 : 0;
+  return eval(wait);
+}, [i, down, afterFrames]);
+
+async function press(page, i) {
+  await setButton(page, i, true);
+  await setButton(page, i, false);
+  // What the press opened or moved settles for a frame.
+  await page.evaluate(afterFrames);
+}
+
+async function hold(page, i, ms) {
+  await setButton(page, i, true);
+  await page.waitForTimeout(ms);
+  await setButton(page, i, false);
+}
+
+const stick = (page, x, y) => page.evaluate(([ax, ay, wait]) => {
+  window.testPad.axes[0] = ax;
+  window.testPad.axes[1] = ay;
+  return eval(wait);
+}, [x, y, afterFrames]);
+
+const focused = (page, selector) => page.evaluate((sel) => !!document.activeElement?.matches(sel), selector);
+
+// Steps the focus with the d-pad toward the element, choosing each step from
+// where the two stand on screen, until it holds the focus.
+async function focusTo(page, selector) {
+  for (let step = 0; step < 40; step++) {
+    const dir = await page.evaluate((sel) => {
+      const target = document.querySelector(sel);
+      const at = document.activeElement;
+      if (!target) return 'missing';
+      if (at === target) return null;
+      const t = target.getBoundingClientRect();
+      const a = at && at !== document.body ? at.getBoundingClientRect() : null;
+      if (!a) return 'down';
+      const ty = t.top + t.height / 2;
+      const ay = a.top + a.height / 2;
+      if (ty > a.bottom) return 'down';
+      if (ty < a.top) return 'up';
+      return t.left > a.left ? 'right' : 'left';
+    }, selector);
+    if (dir === null) return;
+    assert.notEqual(dir, 'missing', `${selector} is on the page`);
+    await press(page, DPAD[dir]);
+  }
+  assert.fail(`the d-pad never reached ${selector}`);
+}
+
+const toastHas = (page, text) => page.waitForFunction(
+  (t) => document.getElementById('toast').textContent.includes(t), text, { timeout: 5000 },
+);
+const modalShown = (page) => page.$eval('#modalOverlay', (o) => !o.hidden);
+const shot = (page, name) => page.screenshot({ path: join(game.review, `${name}.png`) });
+
+// Until the closing dialog hands back the run.
+const playing = (page) => page.waitForFunction(() => document.getElementById('modalOverlay').hidden, null, { timeout: 5000 });
+
+async function pauseToTitleByPad(page) {
+  await press(page, BTN.START);
+  await focusTo(page, '#saveExit');
+  await press(page, BTN.A);
+  await page.waitForFunction(() => !document.getElementById('startOverlay').hidden);
+}
+
+// Stocks the run and stands the hero by the camp, with a small tree and a
+// small rock a short walk north, just off the camp ground.
+const HERO = { x: 960, y: 900 };
+function stockCamp(G, hero) {
+  // The home world's list is the one a loaded run plays.
+  const list = G.worlds.home.entities;
+  const near = (e) => Math.hypot(e.x - hero.x, e.y - 800) < 120;
+  const keep = list.filter((e) => !near(e));
+  const tree = { ...list.find((e) => e.type === 'tree'), id: 90001, x: hero.x, y: 786, amount: 2, max: 2, ready: 0 };
+  const rock = { ...list.find((e) => e.type === 'rock'), id: 90002, x: hero.x + 48, y: 786, amount: 2, max: 2, ready: 0 };
+  keep.push(tree, rock);
+  G.worlds.home.entities = keep;
+  G.entities = keep;
+  Object.assign(G.p, hero);
+  Object.assign(G.bag, { wood: 26, stone: 9, fiber: 9 });
+}
+
+test('a whole first evening with the pad alone, saved to a slot and played on', LIMIT, async () => {
+  const browser = await openBrowser();
+  try {
+    await browser.context.addInitScript(padScript);
+    const page = await browser.context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(game.url);
+    await titleReady(page);
+    await page.evaluate(() => window.testPlug(true));
+    assert.match(await page.$eval('#toast', (t) => t.textContent), /手柄已连接/);
+
+    // The first press wakes the title card's primary button; the next presses it.
+    await press(page, BTN.A);
+    assert.ok(await focused(page, '#startBtn'));
+    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('pad-prompts')));
+    await shot(page, 'title-focus');
+    await press(page, BTN.A);
+
+    // The prologue, read page by page.
+    await page.waitForFunction(() => document.getElementById('prologueNext'));
+    for (let i = 0; i < 12 && (await modalShown(page)); i++) {
+      assert.ok(await focused(page, '#prologueNext'), 'each page focuses its way on');
+      if (i === 1) await shot(page, 'prologue-focus');
+      await press(page, BTN.A);
+    }
+    assert.equal(await modalShown(page), false, 'the prologue ends');
+
+    // Stocked camp fixture: back to the title, the save prepared, continued by pad.
+    await pauseToTitleByPad(page);
+    await page.evaluate(([k, hero, fn]) => {
+      const G = JSON.parse(localStorage.getItem(k));
+      new Function('G', 'hero', fn)(G, hero);
+      localStorage.setItem(k, JSON.stringify(G));
+    }, [AUTO_SAVE, HERO, `(${stockCamp.toString()})(G, hero);`]);
+    await page.reload();
+    await titleReady(page);
+    await page.evaluate(() => window.testPlug(true));
+    await press(page, BTN.A);
+    assert.ok(await focused(page, '#continueBtn'), 'a kept run offers continuing first');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => document.getElementById('startOverlay').hidden);
+
+    // The fire from the hotbar: d-pad right to the fuel slot, Y uses it.
+    for (let i = 0; i < 7; i++) await press(page, BTN.RIGHT);
+    assert.ok(await page.$eval('#hotbar [data-hot="7"]', (b) => b.classList.contains('selected')));
+    assert.ok(await page.$eval('#hotbar .selected .pad-cap[data-pad="y"]', (c) => c.getClientRects().length > 0));
+    await press(page, BTN.Y);
+    await toastHas(page, '篝火');
+
+    // Wood: the stick walks north to the tree, A held gathers; the hint shows the pad's A.
+    await stick(page, 0, -1);
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集木材'), null, { timeout: 5000 });
+    await stick(page, 0, 0);
+    assert.ok(await page.$eval('#interactHint .pad-cap[data-pad="a"]', (c) => c.getClientRects().length > 0));
+    await shot(page, 'pad-prompts');
+    await hold(page, BTN.A, 2500);
+    // Stone: east to the rock, then A again.
+    await stick(page, 1, 0);
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集石头'), null, { timeout: 5000 });
+    await stick(page, 0, 0);
+    await hold(page, BTN.A, 2500);
+
+    // A stone axe from the journal's crafting tab.
+    await press(page, BTN.UP);
+    await page.waitForFunction(() => !document.getElementById('journalPanel').hidden);
+    await focusTo(page, '#journalPanel [data-tab="craft"]');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => document.querySelector('[data-craft="axe"]'));
+    await focusTo(page, '[data-craft="axe"]');
+    await shot(page, 'craft-focus');
+    await press(page, BTN.A);
+    await toastHas(page, '石斧');
+    await press(page, BTN.B);
+    assert.equal(await page.$eval('#journalPanel', (p) => p.hidden), true, 'B closes the panel');
+
+    // A tent: the blueprints on d-pad down, the ghost steered by the stick, A places.
+    await press(page, BTN.DOWN);
+    await page.waitForFunction(() => document.querySelector('[data-build="tent"]'));
+    await focusTo(page, '[data-build="tent"]');
+    await shot(page, 'blueprint-focus');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => !document.getElementById('buildStatus').hidden);
+    let placed = false;
+    for (const [x, y] of [[0, 0], [0, 1], [0, 1], [-1, 0], [-1, 0], [1, 1]]) {
+      if (x || y) {
+        await stick(page, x, y);
+        await page.waitForTimeout(350);
+        await stick(page, 0, 0);
+      }
+      await press(page, BTN.A);
+      placed = await toastHas(page, '搭建完成').then(() => true, () => false);
+      if (placed) break;
+    }
+    assert.ok(placed, 'the tent was placed');
+
+    // Paused, saved into slot 1 from the top bar's saves, and played on.
+    await press(page, BTN.START);
+    assert.ok(await focused(page, '#modal .primary'), 'the pause dialog focuses its way back');
+    await focusTo(page, '#saveBtn');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => document.querySelector('[data-save-slot="1"]'));
+    await focusTo(page, '[data-save-slot="1"]');
+    await shot(page, 'saves-focus');
+    await press(page, BTN.A);
+    await page.waitForFunction((k) => localStorage.getItem(k) !== null, `${AUTO_SAVE}-manual-1`);
+    await press(page, BTN.B);
+    await playing(page);
+    const before = (await storedSave(page)).p;
+    await stick(page, 1, 0);
+    await page.waitForTimeout(800);
+    await stick(page, 0, 0);
+
+    await pauseToTitleByPad(page);
+    const G = await storedSave(page);
+    assert.ok(G.p.x > before.x + 10, `the run went on: x ${before.x} → ${G.p.x}`);
+    assert.ok(G.build.fire, 'the fire stands');
+    assert.ok(G.tools.axe, 'the axe was made');
+    assert.equal(G.shelters.length, 1);
+    assert.equal(G.shelters[0].type, 'tent');
+    const slot = await page.evaluate((k) => JSON.parse(localStorage.getItem(k)), `${AUTO_SAVE}-manual-1`);
+    assert.equal(slot.shelters.length, 1, 'the slot holds the run with its tent');
+    // 26 wood, 9 stone carried: the tree and rock gave 2 each; fire 8/5, axe 4/3, tent 12 wood.
+    assert.deepEqual([G.bag.wood, G.bag.stone], [26 + 2 - 8 - 4 - 12, 9 + 2 - 5 - 3]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
