@@ -45,12 +45,16 @@ const slots = Array.from({ length: MAX_PADS }, () => ({
   down: new Uint8Array(COUNT), was: new Uint8Array(COUNT), stick: { x: 0, y: 0, tilt: 0 }, busy: false,
 }));
 
+const FRESH = -1;
+const MENU = 1;
+const PLAY = 2;
+
 export const pad = {
   active: -1, // index of the pad that drives
   using: false, // the pad is the device last used (prompts follow it)
   stickHeld: false, // the stick wrote the walking vector last frame
   stickLatched: false, // a dialog took the stick; it rests before it walks again
-  context: 0, // what the stick drives: nothing, a menu or the hero
+  context: FRESH, // what the stick drives: nothing, a menu or the hero
   navDir: null, // direction held in a menu
   navStick: false, // held by the stick rather than the d-pad
   navTimer: 0, // seconds to the next repeat
@@ -59,8 +63,7 @@ export const pad = {
 function usePad(on) {
   if (pad.using === on) return;
   pad.using = on;
-  document.documentElement.classList.toggle('pad-prompts', on);
-  actions.padDevice?.(on);
+  globalThis.document?.documentElement.classList.toggle('pad-prompts', on);
 }
 
 // A dialog, the open journal panel or the title card: where A, B and the
@@ -123,9 +126,6 @@ const stickDir = (s) => {
   return s.y > 0 ? 'down' : 'up';
 };
 
-const MENU = 1;
-const PLAY = 2;
-
 // The stick walks in play and moves the focus in a menu. A stick already
 // pushed when the one turns into the other does nothing until it rests, so
 // a dialog opening mid-walk neither walks on nor jumps the focus.
@@ -135,8 +135,9 @@ function stickFrame(slot, dt) {
   const menu = menuOpen();
   const context = menu ? MENU : S.started && !S.paused ? PLAY : 0;
   if (context !== pad.context) {
+    // A pad that just took over drives at once.
+    pad.stickLatched = moving && pad.context !== FRESH;
     pad.context = context;
-    pad.stickLatched = moving;
     restStick();
   }
   if (pad.stickLatched && !moving) pad.stickLatched = false;
@@ -217,6 +218,7 @@ export function pollPads(dt, nav = globalThis.navigator) {
     if (readSlot(gp, slots[i]) && pad.active !== i) {
       if (pad.active >= 0) releaseAll(slots[pad.active]);
       pad.active = i;
+      pad.context = FRESH;
     }
   }
   if (pad.active < 0 || !list[pad.active]) return;
@@ -258,7 +260,7 @@ function onDisconnect(e) {
 }
 
 // The keyboard or the mouse takes the prompts back.
-export function wirePad(target = window) {
+export function wirePad(target = globalThis.window) {
   target.addEventListener('gamepadconnected', onConnect);
   target.addEventListener('gamepaddisconnected', onDisconnect);
   const back = () => usePad(false);
