@@ -5,7 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { openBrowser, serveGame, watchErrors, titleReady, storedSave, AUTO_SAVE } from './harness.mjs';
+import {
+  openBrowser, serveGame, watchErrors, titleReady, storedSave, editSave, newSavedRun, reloadAndContinue, AUTO_SAVE,
+} from './harness.mjs';
 
 const LIMIT = { timeout: 180000 };
 const game = serveGame('gamepad');
@@ -111,9 +113,10 @@ async function pauseToTitleByPad(page) {
   await page.waitForFunction(() => !document.getElementById('startOverlay').hidden);
 }
 
-// Stocks the run and stands the hero by the camp, with a small tree and a
-// small rock a short walk north, just off the camp ground.
-const HERO = { x: 960, y: 900 };
+// Stocks the run and stands the hero by the camp, where a tent fits a
+// step east, with a small tree and a small rock a short walk north, just
+// off the camp ground.
+const HERO = { x: 1040, y: 880 };
 function stockCamp(G, hero) {
   // The home world's list is the one a loaded run plays.
   const list = G.worlds.home.entities;
@@ -177,32 +180,6 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     await press(page, BTN.Y);
     await toastHas(page, '篝火');
 
-    // Wood: the stick walks north to the tree, A held gathers; the hint shows the pad's A.
-    await stick(page, 0, -1);
-    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集木材'), null, { timeout: 5000 });
-    await stick(page, 0, 0);
-    assert.ok(await page.$eval('#interactHint .pad-cap[data-pad="a"]', (c) => c.getClientRects().length > 0));
-    await shot(page, 'pad-prompts');
-    await hold(page, BTN.A, 2500);
-    // Stone: east to the rock, then A again.
-    await stick(page, 1, 0);
-    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集石头'), null, { timeout: 5000 });
-    await stick(page, 0, 0);
-    await hold(page, BTN.A, 2500);
-
-    // A stone axe from the journal's crafting tab.
-    await press(page, BTN.UP);
-    await page.waitForFunction(() => !document.getElementById('journalPanel').hidden);
-    await focusTo(page, '#journalPanel [data-tab="craft"]');
-    await press(page, BTN.A);
-    await page.waitForFunction(() => document.querySelector('[data-craft="axe"]'));
-    await focusTo(page, '[data-craft="axe"]');
-    await shot(page, 'craft-focus');
-    await press(page, BTN.A);
-    await toastHas(page, '石斧');
-    await press(page, BTN.B);
-    assert.equal(await page.$eval('#journalPanel', (p) => p.hidden), true, 'B closes the panel');
-
     // A tent: the blueprints on d-pad down, the ghost steered by the stick, A places.
     await press(page, BTN.DOWN);
     await page.waitForFunction(() => document.querySelector('[data-build="tent"]'));
@@ -222,6 +199,32 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
       if (placed) break;
     }
     assert.ok(placed, 'the tent was placed');
+
+    // A stone axe from the journal's crafting tab.
+    await press(page, BTN.UP);
+    await page.waitForFunction(() => !document.getElementById('journalPanel').hidden);
+    await focusTo(page, '#journalPanel [data-tab="craft"]');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => document.querySelector('[data-craft="axe"]'));
+    await focusTo(page, '[data-craft="axe"]');
+    await shot(page, 'craft-focus');
+    await press(page, BTN.A);
+    await toastHas(page, '石斧');
+    await press(page, BTN.B);
+    assert.equal(await page.$eval('#journalPanel', (p) => p.hidden), true, 'B closes the panel');
+
+    // Wood: the stick walks north to the tree, A held gathers; the hint shows the pad's A.
+    await stick(page, 0, -1);
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集木材'), null, { timeout: 5000 });
+    await stick(page, 0, 0);
+    assert.ok(await page.$eval('#interactHint .pad-cap[data-pad="a"]', (c) => c.getClientRects().length > 0));
+    await shot(page, 'pad-prompts');
+    await hold(page, BTN.A, 2500);
+    // Stone: east to the rock, then A again.
+    await stick(page, 1, 0);
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集石头'), null, { timeout: 5000 });
+    await stick(page, 0, 0);
+    await hold(page, BTN.A, 2500);
 
     // Paused, saved into slot 1 from the top bar's saves, and played on.
     await press(page, BTN.START);
@@ -251,6 +254,49 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     assert.equal(slot.shelters.length, 1, 'the slot holds the run with its tent');
     // 26 wood, 9 stone carried: the tree and rock gave 2 each; fire 8/5, axe 4/3, tent 12 wood.
     assert.deepEqual([G.bag.wood, G.bag.stone], [26 + 2 - 8 - 4 - 12, 9 + 2 - 5 - 3]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+const capsShown = (page) => page.evaluate(() => {
+  const shown = (sel) => [...document.querySelectorAll(sel)].some((el) => el.getClientRects().length > 0);
+  return { pad: shown('.controls-hint .pad-cap'), keys: shown('.controls-hint kbd') };
+});
+const hp = (page) => page.$eval('#hpValue', (el) => Number(el.textContent));
+
+test('prompts follow the device, a hurt hero pulses the pad unless muted, a pulled pad pauses', LIMIT, async () => {
+  const browser = await openBrowser();
+  try {
+    await browser.context.addInitScript(padScript);
+    const { page, errors } = await newSavedRun(browser, game.url);
+    // Night away from any fire: ten seconds of dark hurt the hero, then every three.
+    await editSave(page, 'G.time = 200; G.torch = 0; G.fuel = 0; G.p.x = 960; G.p.y = 760;');
+    await reloadAndContinue(page);
+    assert.deepEqual(await capsShown(page), { pad: false, keys: true });
+
+    await page.evaluate(() => window.testPlug(true));
+    await press(page, BTN.LB);
+    assert.deepEqual(await capsShown(page), { pad: true, keys: false }, 'the pad\'s glyphs replace the key caps');
+    await page.waitForFunction(() => window.testRumbles.length > 0, null, { timeout: 20000 });
+    assert.deepEqual(await page.evaluate(() => window.testRumbles[0]), ['dual-rumble', 160]);
+
+    await page.keyboard.press('Shift');
+    assert.deepEqual(await capsShown(page), { pad: false, keys: true }, 'a key takes the prompts back');
+
+    // Sound muted (music and effects off): the dark still hurts, the pad stays still.
+    await page.click('#soundBtn');
+    for (const key of ['musicEnabled', 'effectsEnabled']) await page.click(`[data-audio-toggle="${key}"]`);
+    await page.click('#modalClose');
+    const pulses = await page.evaluate(() => window.testRumbles.length);
+    const before = await hp(page);
+    await page.waitForFunction((h) => Number(document.getElementById('hpValue').textContent) < h, before, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.testRumbles.length), pulses);
+
+    await page.evaluate(() => window.testPlug(false));
+    assert.equal(await modalShown(page), true, 'the pause dialog opened');
+    assert.match(await page.$eval('#toast', (t) => t.textContent), /手柄已断开/);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

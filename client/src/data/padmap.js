@@ -65,16 +65,21 @@ export const PAD_GLYPHS = {
   view: '', menu: '', up: '', down: '', left: '', right: '', stick: '',
 };
 
-// The gamepad column of the manual's and the guide's controls: [action, glyphs, what].
-export const PAD_TABLE = [
-  ['移动', ['stick'], '左摇杆；出海时操纵小船。'],
-  ['采集 / 互动', ['a'], '按住可以连续采集。'],
-  ['攻击', ['x'], '徒手或长矛近战。'],
-  ['射箭', ['rt'], '右扳机。'],
-  ['冲刺', ['b'], '在窗口里按它返回。'],
-  ['使用快捷栏', ['y'], '十字键左右选择格子。'],
-  ['背包 / 搭建', ['up', 'down'], '十字键上 / 下。'],
-  ['火把', ['lt'], '左扳机。'],
-  ['地图 / 暂停', ['view', 'menu'], '视图键 / 菜单键。'],
-  ['缩放', ['lb', 'rb'], '缩小 / 放大。'],
+// The guide's gamepad chips, [what, glyphs], the manual's table in short.
+export const PAD_GUIDE = [
+  ['移动 / 掌舵', ['stick']],
+  ['采集 / 互动', ['a']],
+  ['攻击', ['x']],
+  ['射箭', ['rt']],
+  ['冲刺 / 返回', ['b']],
+  ['选择快捷栏', ['left', 'right']],
+  ['使用快捷栏', ['y']],
+  ['背包', ['up']],
+  ['搭建', ['down']],
+  ['火把', ['lt']],
+  ['地图', ['view']],
+  ['暂停', ['menu']],
+  ['缩放', ['lb', 'rb']],
 ];
+// The guide section that carries them.
+export const PAD_GUIDE_SECTION = 'first';
