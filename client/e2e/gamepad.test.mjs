@@ -70,11 +70,14 @@ const stick = (page, x, y) => page.evaluate(([ax, ay, wait]) => {
   return eval(wait);
 }, [x, y, afterFrames]);
 
+const visible = (page, selector) => page.$eval(selector, (el) => el.getClientRects().length > 0);
 const focused = (page, selector) => page.evaluate((sel) => !!document.activeElement?.matches(sel), selector);
 
-// Steps the focus with the d-pad toward the element, choosing each step from
-// where the two stand on screen, until it holds the focus.
+// Steps the focus with the d-pad toward the element, once it is on the
+// page, choosing each step from where the two stand on screen, until it
+// holds the focus.
 async function focusTo(page, selector) {
+  await page.waitForFunction((sel) => document.querySelector(sel), selector);
   for (let step = 0; step < 40; step++) {
     const dir = await page.evaluate((sel) => {
       const target = document.querySelector(sel);
@@ -95,6 +98,13 @@ async function focusTo(page, selector) {
     await press(page, DPAD[dir]);
   }
   assert.fail(`the d-pad never reached ${selector}`);
+}
+
+// The stick held until the interaction hint names the thing in reach.
+async function walkUntilHint(page, x, y, text) {
+  await stick(page, x, y);
+  await page.waitForFunction((t) => document.getElementById('interactHint').textContent.includes(t), text, { timeout: 5000 });
+  await stick(page, 0, 0);
 }
 
 const toastHas = (page, text) => page.waitForFunction(
@@ -176,13 +186,12 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     // The fire from the hotbar: d-pad right to the fuel slot, Y uses it.
     for (let i = 0; i < 7; i++) await press(page, BTN.RIGHT);
     assert.ok(await page.$eval('#hotbar [data-hot="7"]', (b) => b.classList.contains('selected')));
-    assert.ok(await page.$eval('#hotbar .selected .pad-cap[data-pad="y"]', (c) => c.getClientRects().length > 0));
+    assert.ok(await visible(page, '#hotbar .selected .pad-cap[data-pad="y"]'));
     await press(page, BTN.Y);
     await toastHas(page, '篝火');
 
     // A tent: the blueprints on d-pad down, the ghost steered by the stick, A places.
     await press(page, BTN.DOWN);
-    await page.waitForFunction(() => document.querySelector('[data-build="tent"]'));
     await focusTo(page, '[data-build="tent"]');
     await shot(page, 'blueprint-focus');
     await press(page, BTN.A);
@@ -205,7 +214,6 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     await page.waitForFunction(() => !document.getElementById('journalPanel').hidden);
     await focusTo(page, '#journalPanel [data-tab="craft"]');
     await press(page, BTN.A);
-    await page.waitForFunction(() => document.querySelector('[data-craft="axe"]'));
     await focusTo(page, '[data-craft="axe"]');
     await shot(page, 'craft-focus');
     await press(page, BTN.A);
@@ -214,16 +222,12 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     assert.equal(await page.$eval('#journalPanel', (p) => p.hidden), true, 'B closes the panel');
 
     // Wood: the stick walks north to the tree, A held gathers; the hint shows the pad's A.
-    await stick(page, 0, -1);
-    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集木材'), null, { timeout: 5000 });
-    await stick(page, 0, 0);
-    assert.ok(await page.$eval('#interactHint .pad-cap[data-pad="a"]', (c) => c.getClientRects().length > 0));
+    await walkUntilHint(page, 0, -1, '采集木材');
+    assert.ok(await visible(page, '#interactHint .pad-cap[data-pad="a"]'));
     await shot(page, 'pad-prompts');
     await hold(page, BTN.A, 2500);
     // Stone: east to the rock, then A again.
-    await stick(page, 1, 0);
-    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('采集石头'), null, { timeout: 5000 });
-    await stick(page, 0, 0);
+    await walkUntilHint(page, 1, 0, '采集石头');
     await hold(page, BTN.A, 2500);
 
     // Paused, saved into slot 1 from the top bar's saves, and played on.
@@ -231,7 +235,6 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     assert.ok(await focused(page, '#modal .primary'), 'the pause dialog focuses its way back');
     await focusTo(page, '#saveBtn');
     await press(page, BTN.A);
-    await page.waitForFunction(() => document.querySelector('[data-save-slot="1"]'));
     await focusTo(page, '[data-save-slot="1"]');
     await shot(page, 'saves-focus');
     await press(page, BTN.A);
