@@ -218,6 +218,17 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     await shot(page, 'craft-focus');
     await press(page, BTN.A);
     await toastHas(page, '石斧');
+    // The recipe list scrolls with the focus down to its last button.
+    await page.evaluate(() => {
+      const open = [...document.querySelectorAll('#tabContent button:not([disabled])')];
+      open[open.length - 1].dataset.testLast = '';
+    });
+    await focusTo(page, '[data-test-last]');
+    assert.ok(await page.$eval('#tabContent', (list) => {
+      const r = document.querySelector('[data-test-last]').getBoundingClientRect();
+      const box = list.getBoundingClientRect();
+      return list.scrollTop > 0 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1;
+    }), 'the focused recipe is scrolled into view');
     await press(page, BTN.B);
     assert.equal(await page.$eval('#journalPanel', (p) => p.hidden), true, 'B closes the panel');
 
