@@ -299,10 +299,24 @@ test('prompts follow the device, a hurt hero pulses the pad unless muted, a pull
     await page.keyboard.press('Shift');
     assert.deepEqual(await capsShown(page), { pad: false, keys: true }, 'a key takes the prompts back');
 
-    // Sound muted (music and effects off): the dark still hurts, the pad stays still.
-    await page.click('#soundBtn');
-    for (const key of ['musicEnabled', 'effectsEnabled']) await page.click(`[data-audio-toggle="${key}"]`);
-    await page.click('#modalClose');
+    // Sound muted by pad from the top bar's sound dialog (a slider steps with
+    // the d-pad, A flips the switches): the dark still hurts, the pad stays still.
+    await press(page, BTN.START);
+    await focusTo(page, '#soundBtn');
+    await press(page, BTN.A);
+    const slider = '#modal input[type="range"]';
+    await focusTo(page, slider);
+    const level = Number(await page.$eval(slider, (r) => r.value));
+    await press(page, BTN.LEFT);
+    assert.equal(Number(await page.$eval(slider, (r) => r.value)), level - 1);
+    assert.equal(await page.$eval(slider, (r) => r.nextElementSibling.textContent), `${level - 1}%`, 'the dialog heard the step');
+    for (const key of ['musicEnabled', 'effectsEnabled']) {
+      await focusTo(page, `[data-audio-toggle="${key}"]`);
+      await press(page, BTN.A);
+    }
+    assert.equal(await page.$eval('#soundBtn', (b) => b.textContent), '♪ 静音');
+    await press(page, BTN.B);
+    await playing(page);
     const pulses = await page.evaluate(() => window.testRumbles.length);
     const before = await hp(page);
     await page.waitForFunction((h) => Number(document.getElementById('hpValue').textContent) < h, before, { timeout: 10000 });
