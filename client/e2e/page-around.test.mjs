@@ -65,7 +65,8 @@ test('the manual: no scripts, every contents link lands, links home, prints, fit
 
   assert.equal(await page.locator('.manual-section').count(), 21);
   const regions = page.locator('.table-wrap[role="region"][tabindex="0"][aria-label="参考表格，可横向滚动"] table');
-  assert.equal(await regions.count(), 22);
+  // The controls section has a gamepad table after the keyboard one.
+  assert.equal(await regions.count(), 23);
   assert.deepEqual(await page.locator('a[href="./"]').allTextContents().then((t) => t.map((s) => s.trim())), ['螺湾长夜玩家说明书 · V4', '游戏首页 ↗']);
   assert.ok(await page.locator('#\\30 5-生命精神与天气').count());
 

@@ -15,6 +15,7 @@ import { attachTextLayer } from './shell/textlayer.js';
 import { attachViewport, resize } from './shell/viewport.js';
 import { watchArrangement } from './shell/arrange.js';
 import { wireInput } from './shell/input.js';
+import { wirePad } from './shell/pad.js';
 import { burst, float } from './shell/effects.js';
 import { frameLoop, startGlassWatch } from './shell/frame.js';
 import { installUI } from './ui/wire.js';
@@ -44,6 +45,7 @@ function boot() {
   attachViewport(canvas);
   watchArrangement(document.getElementById('playStage'));
   wireInput(canvas);
+  wirePad();
   resetHero();
   generateTerrain();
   refreshTitle();

@@ -15,7 +15,7 @@ function recorder(state) {
   const calls = [];
   const hook = (name) => (...a) => calls.push([name, ...a]);
   const loop = createLoop({
-    update: hook('update'), sound: hook('sound'), effects: hook('effects'), render: hook('render'),
+    input: hook('input'), update: hook('update'), sound: hook('sound'), effects: hook('effects'), render: hook('render'),
     hideToast: hook('hideToast'), ui: hook('ui'), mini: hook('mini'), save: hook('save'),
     request: hook('request'), started: () => state.started, paused: () => state.paused,
   });
@@ -25,8 +25,10 @@ function recorder(state) {
 test('one frame runs its steps in order and requests the next', () => {
   const { loop, calls } = recorder({ started: true, paused: false });
   loop.frame(1000);
-  assert.deepEqual(calls.map((c) => c[0]), ['update', 'sound', 'effects', 'render', 'request']);
+  // Devices are read before the step that uses them.
+  assert.deepEqual(calls.map((c) => c[0]), ['input', 'update', 'sound', 'effects', 'render', 'request']);
   assert.equal(calls[0][1], 0.05);
+  assert.equal(calls[1][1], 0.05);
 });
 
 test('paused frames freeze effects but still draw; the interface needs a run', () => {

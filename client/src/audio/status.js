@@ -24,8 +24,12 @@ export function statusText(status, settings) {
   return s.active ? STATUS_TEXT.active : STATUS_TEXT.paused;
 }
 
+export function muted(settings) {
+  return !!settings && !settings.musicEnabled && !settings.effectsEnabled;
+}
+
 export function buttonText(settings) {
-  return settings && !settings.musicEnabled && !settings.effectsEnabled ? BUTTON_TEXT.muted : BUTTON_TEXT.on;
+  return muted(settings) ? BUTTON_TEXT.muted : BUTTON_TEXT.on;
 }
 
 // The sound button's data attributes: music state, activity and context state.

@@ -7,6 +7,7 @@ import { stepEffects } from './effects.js';
 import { render } from './render.js';
 import { drawMap } from './map.js';
 import { watchGlass } from './glass.js';
+import { pollPads } from './pad.js';
 
 let glass = null;
 
@@ -24,6 +25,7 @@ export function startGlassWatch() {
 
 export const frameLoop = createLoop({
   timing: (now) => glass?.(now),
+  input: (dt) => pollPads(dt),
   update: (dt) => actions.update?.(dt),
   sound: (dt) => actions.soundUpdate?.(dt),
   effects: stepEffects,

@@ -22,7 +22,7 @@ export function stickVector(dx, dy, radius = STICK_RADIUS) {
 
 const runLive = () => S.started && !S.paused && S.G && !S.G.dead && !S.G.won;
 
-function pauseGame() {
+export function pauseGame() {
   if (runLive()) actions.openPause?.();
 }
 
@@ -30,28 +30,20 @@ function modalOpen() {
   return !!actions.modalOpen?.();
 }
 
-function onKeyDown(e) {
-  if (e.metaKey || e.ctrlKey || e.altKey) {
-    actions.clearSecret?.();
-    return;
-  }
-  if (e.key === 'Escape' && modalOpen()) {
-    e.preventDefault();
-    if (!e.repeat) actions.dismissModal?.();
+// The key rules from a normalised key name on. The keyboard and the gamepad
+// both end here, so a pad button acts exactly as its key; only typed keys
+// feed the hidden sequence (offerSecret).
+export function pressKey(k, repeat = false, offerSecret = false) {
+  if (k === 'Escape' && modalOpen()) {
+    if (!repeat) actions.dismissModal?.();
     return;
   }
   if (!S.started) return;
-  if (e.key !== 'Escape' && keepsKey(document.activeElement, e.key)) {
-    actions.clearSecret?.();
-    return;
-  }
-  const k = normKey(e.key);
-  if (NO_SCROLL_KEYS.has(k)) e.preventDefault();
-  if (e.repeat) {
+  if (repeat) {
     if (!S.paused) S.keys[k] = true;
     return;
   }
-  if (actions.secretKey?.(k)) return;
+  if (offerSecret && actions.secretKey?.(k)) return;
   if (k === 'Escape' && S.buildMode) {
     S.buildMode = null;
     S.buildCursor = null;
@@ -78,8 +70,31 @@ function onKeyDown(e) {
   S.keys[k] = true;
 }
 
+export function releaseKey(k) {
+  S.keys[k] = false;
+}
+
+function onKeyDown(e) {
+  if (e.metaKey || e.ctrlKey || e.altKey) {
+    actions.clearSecret?.();
+    return;
+  }
+  const k = normKey(e.key);
+  if (k === 'Escape' && modalOpen()) {
+    e.preventDefault();
+  } else {
+    if (!S.started) return;
+    if (k !== 'Escape' && keepsKey(document.activeElement, e.key)) {
+      actions.clearSecret?.();
+      return;
+    }
+    if (NO_SCROLL_KEYS.has(k)) e.preventDefault();
+  }
+  pressKey(k, e.repeat, true);
+}
+
 function onKeyUp(e) {
-  S.keys[normKey(e.key)] = false;
+  releaseKey(normKey(e.key));
 }
 
 function pointToWorld(canvas, e) {

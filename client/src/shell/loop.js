@@ -1,5 +1,6 @@
-// The one frame loop: a capped step, the simulation, effects, drawing, then
-// the interface, minimap and automatic save on their own intervals.
+// The one frame loop: a capped step, the input devices, the simulation,
+// effects, drawing, then the interface, minimap and automatic save on their
+// own intervals.
 
 export const MAX_STEP = 0.05;
 export const UI_INTERVAL = 0.24;
@@ -14,7 +15,7 @@ export function stepSeconds(now, last) {
   return Math.max(0, Math.min(MAX_STEP, dt));
 }
 
-// hooks: timing(now), update(dt), sound(dt), effects(dt), render(), ui(),
+// hooks: timing(now), input(dt), update(dt), sound(dt), effects(dt), render(), ui(),
 // mini(), save(), hideToast(), request(frameFn), started(), paused(). Missing
 // ones are skipped.
 export function createLoop(hooks) {
@@ -23,6 +24,7 @@ export function createLoop(hooks) {
     hooks.timing?.(now);
     const dt = stepSeconds(now, loop.last);
     loop.last = now;
+    hooks.input?.(dt);
     hooks.update?.(dt);
     hooks.sound?.(dt);
     if (!hooks.paused?.()) hooks.effects?.(dt);

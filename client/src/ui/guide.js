@@ -4,6 +4,8 @@ import { S } from '../shell/context.js';
 import { guide } from '../journey.js';
 import { areas } from '../data/areas.js';
 import { GUIDE_DIALOG as D, JOURNAL_LOG as J } from '../data/guide.js';
+import { PAD_GUIDE_SECTION } from '../data/padmap.js';
+import { padChipsHTML } from './padcap.js';
 import { button, dialogHTML, esc } from './markup.js';
 import { openModal } from './dialog.js';
 
@@ -19,7 +21,8 @@ export function guideHTML(id) {
   const chips = section.keys.map(([key, what]) => `<span class="key-chip"><kbd>${esc(key)}</kbd>${esc(what)}</span>`).join('');
   const body = `<div class="guide-layout"><nav class="guide-tabs" role="tablist">${tabs}</nav>`
     + `<div class="guide-section"><h3 class="guide-title">${esc(section.title)}</h3><p class="dialog-text">${esc(section.intro)}</p>`
-    + `<div class="guide-cards">${cards}</div><div class="key-chips">${chips}</div></div></div>`
+    + `<div class="guide-cards">${cards}</div><div class="key-chips">${chips}</div>`
+    + `${section.id === PAD_GUIDE_SECTION ? padChipsHTML() : ''}</div></div>`
     + `<p class="guide-manual"><a href="${esc(D.manualHref)}" target="_blank" rel="noopener noreferrer">${esc(D.manual)}</a>`
     + `<span class="dialog-note">${esc(D.manualNote)}</span></p>`;
   return dialogHTML({

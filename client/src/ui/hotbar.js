@@ -36,3 +36,15 @@ export function selectHot(index) {
   act(G, slot);
   updateUI();
 }
+
+// The pad walks the selection without using a slot (passing food must not
+// eat it); its use button then acts on the selected one.
+export function stepHot(delta) {
+  if (!S.G || !S.started) return;
+  UI.selected = (UI.selected + delta + HOTBAR.length) % HOTBAR.length;
+  updateUI();
+}
+
+export function useHot() {
+  selectHot(UI.selected);
+}

@@ -10,6 +10,7 @@ import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, t
   hotSignature, hotSlots, whole, percent } from './format.js';
 import { HUD_TEXT, HINT_KEY, UI_TIMES } from './tables.js';
 import { esc } from './markup.js';
+import { padCap } from './padcap.js';
 import { UI, uiHooks } from './state.js';
 
 const byId = (id) => document.getElementById(id);
@@ -93,7 +94,7 @@ function locationCard(G) {
 
 function hint(G) {
   const thing = S.started && renderHooks.nearest ? renderHooks.nearest() : null;
-  setMarkup(byId('interactHint'), thing ? `<kbd>${HINT_KEY}</kbd> ${esc(hintLabel(thing, G))}` : '');
+  setMarkup(byId('interactHint'), thing ? `<kbd>${HINT_KEY}</kbd>${padCap('a')} ${esc(hintLabel(thing, G))}` : '');
 }
 
 export function renderHotbar(G) {
@@ -107,7 +108,7 @@ export function renderHotbar(G) {
       ? `<span class="slot-badge${b.low ? ' low' : ''}"${b.label ? ` aria-label="${esc(b.label)}"` : ''}>${esc(b.text)}</span>`
       : '';
     return `<button type="button" class="${s.className}" data-hot="${s.index}" title="${esc(s.title)}">`
-      + `<kbd>${s.index + 1}</kbd>${iconHTML(s.key, 28)}<span class="slot-label">${esc(s.label)}</span>${badge}</button>`;
+      + `<kbd>${s.index + 1}</kbd>${padCap('y')}${iconHTML(s.key, 28)}<span class="slot-label">${esc(s.label)}</span>${badge}</button>`;
   }).join('');
   paintIcons(bar);
 }

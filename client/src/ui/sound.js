@@ -7,7 +7,7 @@ import { installPort } from '../sim/port.js';
 import { AUDIO_DIALOG as D } from '../data/soundscape.js';
 import { audioScene } from '../audio/scene.js';
 import { createSoundscape, effectOptions } from '../audio/wiring.js';
-import { buttonData, buttonText, statusText } from '../audio/status.js';
+import { buttonData, buttonText, statusText, muted } from '../audio/status.js';
 import { button, dialogHTML, esc } from './markup.js';
 import { modalOpen, onDialogClose, openModal } from './dialog.js';
 import { uiHooks } from './state.js';
@@ -30,6 +30,9 @@ function currentScene() {
 export function sound(name, options) {
   soundscape?.effect(name, effectOptions(name, options));
 }
+
+// Music and effects both off: the sound settings' mute.
+export const soundMuted = () => muted(soundscape?.settings);
 
 const percent = (v) => Math.round(v * 100);
 

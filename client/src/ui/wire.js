@@ -23,6 +23,7 @@ import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorc
 import { installSound } from './sound.js';
 import { uiHooks } from './state.js';
 import { installExpedition } from './expedition.js';
+import { installGamepad, hurtPulse } from './gamepad.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
@@ -59,7 +60,11 @@ export function installUI() {
     },
   });
   installPort({
-    toast, updateUI, save: store.save, openModal, closeModal, heroAction, clearInput, animate, openPlace,
+    toast, updateUI, save: store.save, openModal, closeModal, clearInput, animate, openPlace,
+    heroAction: (name, ...rest) => {
+      heroAction(name, ...rest);
+      if (name === 'hurt') hurtPulse();
+    },
   });
   registerPlaces({
     shelter: (t) => showShelter(t.id),
@@ -71,6 +76,7 @@ export function installUI() {
   uiHooks.showLeaderboard = openRecordsFrom;
   installExpedition();
   installJournal();
+  installGamepad();
   renderHooks.safeShelter = () => safeShelter(S.G);
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
