@@ -36,23 +36,32 @@ async function resume(page) {
   await page.click('#continueBtn');
 }
 
+// A new run by the unlit fire ring, carrying what `bag` adds.
+async function stockedRun(page, bag) {
+  await page.goto(game.url);
+  await ready(page, 'startBtn');
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
+  await toTitle(page);
+  await page.evaluate(([k, at, add]) => {
+    const G = JSON.parse(localStorage.getItem(k));
+    Object.assign(G.p, at);
+    Object.assign(G.bag, add);
+    localStorage.setItem(k, JSON.stringify(G));
+  }, [AUTO_SAVE, BY_THE_FIRE, bag]);
+  await resume(page);
+}
+
+const BASICS = { wood: 30, stone: 20, fiber: 10, berry: 3 };
+// Enough kinds that the bag tab scrolls too.
+const PLENTY = { ...BASICS, ore: 2, fish: 1, meal: 1 };
+
 test('craft, store, take back and eat through the panel; a reload keeps it all', LIMIT, async () => {
   const browser = await openBrowser();
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(game.url);
-    await ready(page, 'startBtn');
-    await page.click('#startBtn');
-    await page.click('#prologueSkip');
-    await toTitle(page);
-    await page.evaluate(([k, at]) => {
-      const G = JSON.parse(localStorage.getItem(k));
-      Object.assign(G.p, at);
-      Object.assign(G.bag, { wood: 30, stone: 20, fiber: 10, berry: 3 });
-      localStorage.setItem(k, JSON.stringify(G));
-    }, [AUTO_SAVE, BY_THE_FIRE]);
-    await resume(page);
+    await stockedRun(page, BASICS);
 
     // C opens the crafting tab without pausing the world.
     await page.keyboard.press('c');
@@ -140,22 +149,6 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
   }
 });
 
-// A run by the unlit fire ring with plenty to carry and to craft from.
-async function stockedRun(page) {
-  await page.goto(game.url);
-  await ready(page, 'startBtn');
-  await page.click('#startBtn');
-  await page.click('#prologueSkip');
-  await toTitle(page);
-  await page.evaluate(([k, at]) => {
-    const G = JSON.parse(localStorage.getItem(k));
-    Object.assign(G.p, at);
-    Object.assign(G.bag, { wood: 30, stone: 20, fiber: 10, berry: 3, ore: 2, fish: 1, meal: 1 });
-    localStorage.setItem(k, JSON.stringify(G));
-  }, [AUTO_SAVE, BY_THE_FIRE]);
-  await resume(page);
-}
-
 const scrollTop = (page) => page.$eval('#tabContent', (b) => b.scrollTop);
 const box = (page, sel) => page.$eval(sel, (el) => {
   const r = el.getBoundingClientRect();
@@ -193,7 +186,7 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
     try {
       const page = await browser.context.newPage();
       const errors = watchErrors(page);
-      await stockedRun(page);
+      await stockedRun(page, PLENTY);
       await page.keyboard.press('c');
       await page.waitForSelector('#journalPanel:not([hidden]) [data-recipe]');
       // The list has the panel's height, and the tip line under it covers none of it.
@@ -266,7 +259,7 @@ test('the camp tab opens the expedition journal', LIMIT, async () => {
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await stockedRun(page);
+    await stockedRun(page, PLENTY);
     await page.keyboard.press('b');
     await page.click('[data-tab="camp"]');
     await page.click('#expeditionLog');
