@@ -1,12 +1,13 @@
 // The sounds in Chromium: every generated file decodes at its listed length,
-// the engine unlocks on a click and plays from the real catalogue, and the
-// credits page reads as it should.
+// the engine unlocks on a click and plays from the real catalogue, a new
+// adventure's music plays once its prologue is done, and the credits page
+// reads as it should.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, openBrowser } from './harness.mjs';
+import { startServer, openBrowser, buttonReady, watchErrors } from './harness.mjs';
 
 const GAME = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'game');
 
@@ -83,6 +84,32 @@ test('the engine unlocks on a click and plays from the real catalogue', async ()
   assert.equal(status.failed, 0);
   assert.equal(status.active, true);
   assert.ok(['playing', 'loading'].includes(status.music), status.music);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a new adventure plays its music once the prologue is read', { timeout: 120000 }, async () => {
+  const page = await browser.newPage();
+  const errors = watchErrors(page);
+  // The music element is never put in the document: keep hold of it when it plays.
+  await page.addInitScript(() => {
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function playAndKeep() {
+      window.music = this;
+      return play.call(this);
+    };
+  });
+  await page.goto(ORIGIN);
+  await buttonReady(page, 'startBtn');
+  await page.click('#startBtn');
+  await page.waitForSelector('#prologueNext');
+  await page.click('#prologueNext'); // read a page, then skip the rest
+  await page.click('#prologueSkip');
+  await page.waitForFunction(() => window.music && !window.music.paused && window.music.currentTime > 0.2,
+    null, { timeout: 20000 });
+  const state = await page.$eval('#soundBtn', (b) => ({ ...b.dataset }));
+  assert.equal(state.musicState, 'playing');
+  assert.equal(state.audioActive, 'true');
   assert.deepEqual(errors, []);
   await page.close();
 });

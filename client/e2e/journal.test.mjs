@@ -1,6 +1,7 @@
 // The journal panel and the camp dialogs in Chromium: crafting the camp fire
 // and a tool from the crafting tab, storing and taking back through the
-// storage dialog, eating from the bag, and all of it kept over a reload.
+// storage dialog, eating from the bag, and all of it kept over a reload;
+// where each tab opens and what a click lands on; the expedition journal.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -35,23 +36,32 @@ async function resume(page) {
   await page.click('#continueBtn');
 }
 
+// A new run by the unlit fire ring, carrying what `bag` adds.
+async function stockedRun(page, bag) {
+  await page.goto(game.url);
+  await ready(page, 'startBtn');
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
+  await toTitle(page);
+  await page.evaluate(([k, at, add]) => {
+    const G = JSON.parse(localStorage.getItem(k));
+    Object.assign(G.p, at);
+    Object.assign(G.bag, add);
+    localStorage.setItem(k, JSON.stringify(G));
+  }, [AUTO_SAVE, BY_THE_FIRE, bag]);
+  await resume(page);
+}
+
+const BASICS = { wood: 30, stone: 20, fiber: 10, berry: 3 };
+// Enough kinds that the bag tab scrolls too.
+const PLENTY = { ...BASICS, ore: 2, fish: 1, meal: 1 };
+
 test('craft, store, take back and eat through the panel; a reload keeps it all', LIMIT, async () => {
   const browser = await openBrowser();
   try {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
-    await page.goto(game.url);
-    await ready(page, 'startBtn');
-    await page.click('#startBtn');
-    await page.click('#prologueSkip');
-    await toTitle(page);
-    await page.evaluate(([k, at]) => {
-      const G = JSON.parse(localStorage.getItem(k));
-      Object.assign(G.p, at);
-      Object.assign(G.bag, { wood: 30, stone: 20, fiber: 10, berry: 3 });
-      localStorage.setItem(k, JSON.stringify(G));
-    }, [AUTO_SAVE, BY_THE_FIRE]);
-    await resume(page);
+    await stockedRun(page, BASICS);
 
     // C opens the crafting tab without pausing the world.
     await page.keyboard.press('c');
@@ -133,6 +143,132 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
     assert.match(await text(page, '[data-item="berry"]'), /浆果2/);
     assert.match(await text(page, '[data-item="wood"]'), /木材16/);
     await shot(page, 'bag-tab');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+const scrollTop = (page) => page.$eval('#tabContent', (b) => b.scrollTop);
+const box = (page, sel) => page.$eval(sel, (el) => {
+  const r = el.getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height, bottom: r.bottom };
+});
+const recipeAt = (page, x, y) => page.evaluate(([px, py]) =>
+  document.elementFromPoint(px, py)?.closest('[data-recipe]')?.dataset.recipe ?? null, [x, y]);
+
+// Contrast ratio of an element's text on its background, the background laid
+// over the page's own colour where it lets it through.
+const contrast = (page, sel) => page.$eval(sel, (el) => {
+  const rgba = (c) => (c.match(/[\d.]+/g) || []).map(Number);
+  const [r, g, b, a = 1] = rgba(getComputedStyle(el).backgroundColor);
+  const [br, bg, bb] = rgba(getComputedStyle(document.body).backgroundColor);
+  const over = [[r, br], [g, bg], [b, bb]].map(([c, base]) => c * a + base * (1 - a));
+  const lum = (rgb) => {
+    const [R, G, B] = rgb.map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * R + 0.7152 * G + 0.0722 * B;
+  };
+  const [l1, l2] = [lum(rgba(getComputedStyle(el).color).slice(0, 3)), lum(over)].sort((x, y) => y - x);
+  return (l1 + 0.05) / (l2 + 0.05);
+});
+
+// Scrolls the open tab down with the wheel, as a player does.
+async function scrollDown(page) {
+  const list = await box(page, '#tabContent');
+  await page.mouse.move(list.x + list.width / 2, list.y + list.height / 2);
+  await page.mouse.wheel(0, 600);
+  await page.waitForFunction(() => document.getElementById('tabContent').scrollTop > 0);
+}
+
+test('each tab opens at its top, a rebuild keeps what is under the pointer, and clicks land on what is seen',
+  LIMIT, async () => {
+    const browser = await openBrowser();
+    try {
+      const page = await browser.context.newPage();
+      const errors = watchErrors(page);
+      await stockedRun(page, PLENTY);
+      await page.keyboard.press('c');
+      await page.waitForSelector('#journalPanel:not([hidden]) [data-recipe]');
+      // The list has the panel's height, and the tip line under it covers none of it.
+      const list = await box(page, '#tabContent');
+      const tip = await box(page, '#tipText');
+      assert.ok(list.bottom <= tip.y + 0.5, `list ends at ${list.bottom}, tip starts at ${tip.y}`);
+      assert.ok(list.height >= 360, `list height ${list.height}`);
+      const chip = await box(page, '[data-group="营地"]');
+      const before = await saved(page);
+
+      // The ready card's 制作 reads at least as well hovered as at rest, on both glasses.
+      const make = '.rank-0 .craft-btn';
+      for (const solid of [false, true]) {
+        await page.evaluate((on) => document.documentElement.classList.toggle('solid-glass', on), solid);
+        await page.mouse.move(0, 0);
+        await page.waitForTimeout(250); // the buttons' colour transition
+        const resting = await contrast(page, make);
+        await page.hover(make);
+        await page.waitForTimeout(250);
+        const hovered = await contrast(page, make);
+        assert.ok(hovered >= resting && hovered >= 4.5, `${solid ? 'solid' : 'blurred'}: ${resting} at rest, ${hovered} hovered`);
+        await shot(page, `craft-hover-${solid ? 'solid' : 'blurred'}`);
+      }
+      await page.evaluate(() => document.documentElement.classList.remove('solid-glass'));
+
+      // Every tab shown anew starts at its top, whatever the last one scrolled to.
+      await scrollDown(page);
+      for (const tab of ['bag', 'camp', 'craft']) {
+        await page.click(`[data-tab="${tab}"]`);
+        assert.equal(await scrollTop(page), 0, `${tab} tab`);
+        await scrollDown(page);
+      }
+      await page.click('#panelClose');
+      await page.keyboard.press('c');
+      assert.equal(await scrollTop(page), 0, 'reopened');
+      // Where the filters stood when the panel first opened, a filter still stands.
+      await page.mouse.click(chip.x + chip.width / 2, chip.y + chip.height / 2);
+      await page.waitForSelector('[data-group="营地"].active');
+      await page.click('[data-group="全部"]');
+
+      // A rebuild that reorders the cards (the fire is built from the hotbar, so
+      // the cards above change rank) leaves the card under the pointer in place.
+      await scrollDown(page);
+      const mid = await box(page, '#tabContent');
+      const x = mid.x + mid.width / 2;
+      const y = mid.y + mid.height / 2;
+      await page.mouse.move(x, y);
+      const aimed = await recipeAt(page, x, y);
+      assert.ok(aimed);
+      const order = await page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
+      await page.keyboard.press('8');
+      await toastIs(page, '制作完成：营地篝火');
+      assert.notDeepEqual(await page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe)), order);
+      assert.equal(await recipeAt(page, x, y), aimed);
+
+      await toTitle(page);
+      const after = await saved(page);
+      assert.equal(after.build.fire, true);
+      // Only the fire was made: no click on the panel crafted anything.
+      assert.deepEqual(after.tools, before.tools);
+      assert.deepEqual([after.bag.wood, after.bag.stone], [before.bag.wood - 8, before.bag.stone - 5]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+test('the camp tab opens the expedition journal', LIMIT, async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await browser.context.newPage();
+    const errors = watchErrors(page);
+    await stockedRun(page, PLENTY);
+    await page.keyboard.press('b');
+    await page.click('[data-tab="camp"]');
+    await page.click('#expeditionLog');
+    await page.waitForSelector('.modal .journal-log');
+    assert.equal(await text(page, '.dialog-title'), '群岛远征记录');
+    assert.match(await text(page, '.journal-log'), /尚未到达/);
+    assert.equal(await text(page, '#pauseBtn'), '▶ 继续');
+    await page.click('[data-close]');
+    await page.waitForSelector('#modalOverlay', { state: 'hidden' });
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

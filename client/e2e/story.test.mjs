@@ -99,6 +99,17 @@ test('a new adventure opens with the prologue; its pages, and skipping it', LIMI
   assert.deepEqual(await page.$eval('.guide-manual a', (a) => [a.textContent, a.getAttribute('href'), a.target, a.rel]),
     ['阅读完整版说明书 ↗', 'manual.html', '_blank', 'noopener noreferrer']);
   await shot(page, 'guide');
+  // Paging through the sections leaves the dialog and its topic buttons where
+  // they are, so the next click lands on the topic the player sees.
+  const frame = () => page.evaluate(() => [document.getElementById('modal'), ...document.querySelectorAll('[data-guide]')]
+    .map((el) => { const r = el.getBoundingClientRect(); return [r.top, r.height]; }));
+  const first = await frame();
+  for (const id of await page.$$eval('[data-guide]', (t) => t.map((b) => b.dataset.guide))) {
+    await page.click(`[data-guide="${id}"]`);
+    assert.equal(await page.$eval(`[data-guide="${id}"]`, (t) => t.getAttribute('aria-selected')), 'true');
+    assert.deepEqual(await frame(), first, id);
+    await shot(page, `guide-${id}`);
+  }
 }));
 
 test('a fall at night: the defeat dialog, waking at camp poorer, and starting over', LIMIT, () => withGame(async (page) => {

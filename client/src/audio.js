@@ -139,6 +139,15 @@ export function create(given) {
       },
       (err) => {
         musicStarting = false;
+        if (err && err.name === 'AbortError') {
+          // Our own pause (a dialog opening) or reload cut the start short: not a
+          // failure. Start again if the music is still wanted, else wait for the
+          // next update that wants it.
+          musicState = 'idle';
+          if (musicWanted() && musicEl.paused) startMusic();
+          else notify();
+          return;
+        }
         musicState = err && err.name === 'NotAllowedError' ? 'blocked' : 'error';
         notify();
       },

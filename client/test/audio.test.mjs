@@ -254,6 +254,34 @@ test('music: blocked without a gesture, retried by the next one', async () => {
   assert.equal(sounds.status().music, 'error'); // requested again and failed again
 });
 
+test('music: a start cut short by our own pause is not a failure', async () => {
+  const page = makePage();
+  const el = page.element;
+  // Like a browser: pause() rejects a pending play() with AbortError.
+  let abort = null;
+  el.playResult = () =>
+    new Promise((resolve, reject) => {
+      abort = () => reject(Object.assign(new Error('interrupted by pause()'), { name: 'AbortError' }));
+    });
+  const pause = el.pause;
+  el.pause = function () {
+    pause.call(this);
+    if (abort) abort();
+    abort = null;
+  };
+  const { sounds } = await running(page);
+  assert.equal(sounds.status().music, 'loading');
+  sounds.update(0, { ...PLAYING, paused: true }); // a dialog opens while play() is pending
+  await flush();
+  assert.equal(el.paused, true);
+  assert.notEqual(sounds.status().music, 'error');
+  el.playResult = () => Promise.resolve();
+  sounds.update(0, PLAYING); // the dialog closes
+  await flush();
+  assert.equal(el.paused, false);
+  assert.equal(sounds.status().music, 'playing');
+});
+
 test('status line and sound button: the first reason that applies', () => {
   const on = { ...defaults };
   const off = { ...defaults, musicEnabled: false, effectsEnabled: false };

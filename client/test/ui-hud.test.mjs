@@ -127,7 +127,13 @@ test('hotbar slots: badges, the low marker at 20 %, broken and never-made tools'
   assert.equal(slot(G, 'fire').badge, null);
   const fresh = state();
   assert.deepEqual(slot(fresh, 'axe').badge, { text: '·' });
-  assert.doesNotMatch(slot(fresh, 'axe').className, /tool-broken/);
+  // Not in hand reads as not available: never made, or worn out; owned reads plain.
+  const availability = (S) => Object.fromEntries(hotSlots(S, -1).map((s) => [s.key, s.className]));
+  assert.deepEqual(availability(fresh), {
+    hand: 'slot', axe: 'slot tool-unmade', pick: 'slot tool-unmade', spear: 'slot tool-unmade',
+    bow: 'slot tool-unmade', berry: 'slot', meal: 'slot', fire: 'slot', bandage: 'slot',
+  });
+  assert.deepEqual(Object.entries(availability(G)).filter(([, c]) => c !== 'slot'), [['spear', 'slot tool-broken']]);
   assert.equal(slot(fresh, 'axe').title, '2 石斧 · 尚未制作');
   const iron = state({ tools: { axe: true, ironaxe: true }, durability: { axe: 80 } });
   assert.equal(slot(iron, 'axe').title, '2 石斧 · 耐久 80% · 采集优先使用铁斧，不消耗此工具耐久');

@@ -118,7 +118,10 @@ export function hotSlots(G, selected) {
         const pct = toolPercent(G, slot.key);
         badge = { text: `${pct}%`, low: pct <= LOW_DURABILITY };
       } else badge = { text: HOT_TEXT.neverMade };
-      if (!G.tools?.[slot.key] && madeTool(G, slot.key)) classes.push('tool-broken');
+    }
+    // A tool not in hand reads as not available at a glance: worn out, or never made.
+    if ((slot.tool || slot.bow) && !G.tools?.[slot.key]) {
+      classes.push(madeTool(G, slot.key) ? 'tool-broken' : 'tool-unmade');
     }
     return { index: i, key: slot.key, label: slot.label, title, className: classes.join(' '), badge };
   });

@@ -69,6 +69,25 @@ function campTab(G) {
 
 const BUILDERS = { bag: bagTab, craft: (G) => craftTab(G, UI.craftGroup), camp: campTab };
 
+// Attributes that name the same thing in every build of a tab.
+const ANCHOR_ATTRS = ['data-recipe', 'data-item', 'data-group', 'id'];
+
+// The named thing under the pointer and where it stands, so that a rebuild
+// can put it back there: the next click lands on what the player aimed at.
+function pointerAnchor(box) {
+  const hovered = box.querySelectorAll(':hover');
+  for (let el = hovered[hovered.length - 1]; el && el !== box; el = el.parentElement) {
+    const attr = ANCHOR_ATTRS.find((a) => el.hasAttribute(a));
+    if (attr) return { selector: `[${attr}="${CSS.escape(el.getAttribute(attr))}"]`, top: el.getBoundingClientRect().top };
+  }
+  return null;
+}
+
+function keepAnchor(box, anchor) {
+  const el = anchor && box.querySelector(anchor.selector);
+  if (el) box.scrollTop += el.getBoundingClientRect().top - anchor.top;
+}
+
 // Rebuilds the open tab when what it shows changed; hover, focus and scroll
 // survive the HUD's periodic refresh otherwise.
 export function renderTab() {
@@ -78,9 +97,20 @@ export function renderTab() {
   const sig = tabSignature(G);
   if (sig === UI.tabSignature) return false;
   UI.tabSignature = sig;
+  const anchor = pointerAnchor(box);
   box.innerHTML = BUILDERS[UI.tab](G);
   paintIcons(box);
+  keepAnchor(box, anchor);
   return true;
+}
+
+// A tab shown anew (another tab, or the panel reopened) starts at its top:
+// the scroll place of what was shown before means nothing for it.
+function renderFromTop() {
+  UI.tabSignature = '';
+  renderTab();
+  const box = byId('tabContent');
+  if (box) box.scrollTop = 0;
 }
 
 export function showTab(tab) {
@@ -91,8 +121,7 @@ export function showTab(tab) {
     b.classList.toggle('active', on);
     b.setAttribute('aria-selected', String(on));
   }
-  UI.tabSignature = '';
-  renderTab();
+  renderFromTop();
 }
 
 // Shows or hides the panel, optionally on another tab. Opening drops held
@@ -110,10 +139,7 @@ export function setJournal(open, nextTab) {
   if (!S.panelOpen) return;
   clearInput();
   if (nextTab) showTab(nextTab);
-  else {
-    UI.tabSignature = '';
-    renderTab();
-  }
+  else renderFromTop();
 }
 
 export function setCraftGroup(group) {

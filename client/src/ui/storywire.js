@@ -27,12 +27,12 @@ export function installStory() {
     endingReceipt: () => showHomecoming(4),
     showGuide: () => showHelp(),
     prologue: () => showPrologue(0),
-    expeditionLog: showJournalLog,
   });
   attrActions['data-guide'] = (id) => showHelp(id);
   Object.assign(idActions, {
     helpBtn: () => showHelp(),
     pauseGuide: () => showHelp(),
+    expeditionLog: () => showJournalLog(),
     prologueNext: () => prologueNext(),
     prologuePrev: () => prologuePrev(),
     prologueSkip: () => closeModal(),
