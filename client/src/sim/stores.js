@@ -6,7 +6,7 @@ import {
 } from '../data/items.js';
 import { itemKeys, itemName, isQuestItem } from './items.js';
 import { nearCamp } from './home.js';
-import { port } from './port.js';
+import { port, refuse } from './port.js';
 
 const CAMP_PLACES = ['storage', 'cellar'];
 const CATALOGUE = new Set(itemKeys);
@@ -94,7 +94,7 @@ export function addItem(G, key, n) {
   let count = Math.floor(Number(n) || 0);
   if (!isQuestItem(key)) count = Math.min(count, freeRoom(G));
   if (count <= 0) {
-    port.toast(T.bagFull);
+    refuse(T.bagFull);
     return 0;
   }
   // A new stack starts fresh; units joining a stack take on its age.
