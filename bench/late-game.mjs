@@ -29,24 +29,16 @@ export function lateGame() {
   return G;
 }
 
-// The late game crowded to every bound a save accepts: each world holds the
-// most entities, creatures and traps it may, and the home island's extra
-// nodes all stand on one camp-ground point, which loading must clear.
+// The late game with its home island holding the most entities a world may,
+// the extra nodes all standing on one camp-ground point, which loading must
+// clear. Six such saves still fit in a browser's local storage (about five
+// million characters), so the home world's creatures and traps stay few.
 export function crowdedGame() {
   const G = lateGame();
   const kinds = ['tree', 'rock', 'bush', 'fiber'];
-  for (const { id } of areas) {
-    const w = G.worlds[id];
-    for (let i = w.entities.length; i < LIMITS.entities; i++) {
-      const at = id === 'home' ? { x: camp.x + 40, y: camp.y + 40 } : { x: 150 + (i * 37) % 1700, y: 150 + (i * 53) % 1250 };
-      w.entities.push({ id: `crowd-${id}-${i}`, type: kinds[i % kinds.length], ...at, amount: 3, max: 3, ready: 0 });
-    }
-    for (let i = w.enemies.length; i < LIMITS.animals; i++) {
-      const x = 200 + (i * 71) % 1600;
-      const y = 200 + (i * 29) % 1200;
-      w.enemies.push({ id: `crowd-${id}-a${i}`, type: 'rabbit', x, y, homeX: x, homeY: y, hp: 0, hit: 0, attack: 0, wander: 0, ready: 1e9, looted: true });
-    }
-    for (let i = w.traps.length; i < LIMITS.trapsBelow - 1; i++) w.traps.push({ x: 100 + (i * 13) % 1800, y: 100 + (i * 7) % 1300, hits: 0 });
+  const list = G.worlds.home.entities;
+  for (let i = list.length; i < LIMITS.entities; i++) {
+    list.push({ id: `crowd-${i}`, type: kinds[i % kinds.length], x: camp.x + 40, y: camp.y + 40, amount: 3, max: 3, ready: 0 });
   }
   G.visited = Array.from({ length: LIMITS.visited }, (_, i) => `crowd-visit-${i}`);
   bindCurrentWorld(G);

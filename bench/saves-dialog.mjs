@@ -1,6 +1,7 @@
 // Opening the save manager with the automatic save, all three manual slots
-// and both recovery backups holding a state crowded to every bound a save
-// accepts, against the same six entries holding a new game's state: the
+// and both recovery backups holding a crowded late game (its home island at
+// the entity limit, on the camp ground that loading clears), against the
+// same six entries holding a new game's state: the
 // dialog's rows in Node, then the real dialog in Chromium, from the title
 // card and during a run (where opening it saves first). Prints figures; the
 // goal is a dialog as quick with crowded saves as with light ones.
@@ -87,6 +88,11 @@ if (!process.argv.includes('--node-only')) {
         const b = document.getElementById('continueBtn');
         return b && !b.hidden && !b.disabled;
       }, null, { ...LONG, polling: 50 });
+      // The page's first button press wakes the sound; that is not the dialog's cost.
+      await page.evaluate(() => {
+        document.getElementById('zoomIn').click();
+        document.getElementById('zoomOut').click();
+      });
       const title = [];
       for (let i = 0; i < 3; i++) title.push(await openTimed(page, 'titleSavesBtn'));
       await page.click('#continueBtn', LONG);
