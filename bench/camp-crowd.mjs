@@ -16,7 +16,7 @@ const TYPES = ['tree', 'rock', 'bush', 'fiber'];
 function crowded(place) {
   const G = fresh(24785);
   const list = G.worlds.home.entities;
-  for (let i = list.length; i < LIMITS.entities; i++) {
+  for (let i = list.length; i < LIMITS.entities.max; i++) {
     list.push({ id: `crowd-${i}`, type: TYPES[i % TYPES.length], x: 0, y: 0, amount: 3, max: 3, ready: 0, ...place(i) });
   }
   return JSON.stringify(G);

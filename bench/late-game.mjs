@@ -1,9 +1,10 @@
 // A late-game state for the save benchmarks: all six areas visited and fully
 // explored, 100 shelters with stocked boxes, full stores.
-import { fresh } from '../client/src/sim/state.js';
+import { fresh, bindCurrentWorld } from '../client/src/sim/state.js';
 import { makeWorld } from '../client/src/sim/areas.js';
 import { areas } from '../client/src/data/areas.js';
-import { COLS, ROWS } from '../client/src/data/world.js';
+import { COLS, ROWS, camp } from '../client/src/data/world.js';
+import { LIMITS } from '../client/src/data/limits.js';
 import { shelterTypes } from '../client/src/data/shelters.js';
 
 export function lateGame() {
@@ -25,5 +26,21 @@ export function lateGame() {
   }));
   for (const k of Object.keys(G.bag)) G.bag[k] = 50;
   for (const k of Object.keys(G.storage)) G.storage[k] = 900;
+  return G;
+}
+
+// The late game with its home island holding the most entities a world may,
+// the extra nodes all standing on one camp-ground point, which loading must
+// clear. Six such saves still fit in a browser's local storage (about five
+// million characters), so the home world's creatures and traps stay few.
+export function crowdedGame() {
+  const G = lateGame();
+  const kinds = ['tree', 'rock', 'bush', 'fiber'];
+  const list = G.worlds.home.entities;
+  for (let i = list.length; i < LIMITS.entities.max; i++) {
+    list.push({ id: `crowd-${i}`, type: kinds[i % kinds.length], x: camp.x + 40, y: camp.y + 40, amount: 3, max: 3, ready: 0 });
+  }
+  G.visited = Array.from({ length: LIMITS.visited.max }, (_, i) => `crowd-visit-${i}`);
+  bindCurrentWorld(G);
   return G;
 }

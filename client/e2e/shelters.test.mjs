@@ -1,5 +1,6 @@
 // Shelters in Chromium: a tent chosen in the blueprint dialog and placed with
-// the mouse, a rest inside it, and the tent still standing after a reload.
+// the mouse, a rest inside it, the tent still standing after a reload, and
+// loot beside it taken by E before the tent's menu.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -13,7 +14,7 @@ const LIMIT = { timeout: 120000 };
 const HERO = { x: 1150, y: 1060 };
 const game = serveGame('shelters');
 
-test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, async () => {
+test('a tent placed with the mouse, rested in, kept over a reload, and loot beside it taken by E', LIMIT, async () => {
   const browser = await openBrowser();
   try {
     const { page, errors } = await newSavedRun(browser, game.url);
@@ -34,6 +35,10 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
     await page.screenshot({ path: join(game.review, 'blueprints.png') });
     await page.click('[data-build="tent"]');
     await page.waitForFunction(() => !document.getElementById('buildStatus').hidden);
+    // One placement hint: the status line, and no toast repeating it.
+    const hints = await page.evaluate(() => [...document.querySelectorAll('#buildStatus, #toast.show')]
+      .map((e) => e.textContent).filter((text) => text.includes('帆布棚')));
+    assert.deepEqual(hints, ['搭建帆布棚 · 点击空地 / Esc取消']);
 
     // Placeable points within reach of the interaction key, found with the
     // game's own rule on the stored island, nearest first.
@@ -78,6 +83,29 @@ test('a tent placed with the mouse, rested in, and kept over a reload', LIMIT, a
     await reloadAndContinue(page);
     await pauseToTitle(page);
     assert.equal((await storedSave(page)).shelters[0].id, after.shelters[0].id);
+
+    // Loot that fell beside the tent: E takes it, and the next E opens the tent.
+    await page.evaluate((k) => {
+      const G = JSON.parse(localStorage.getItem(k));
+      const tent = G.shelters[0];
+      const drop = { id: 'drop-1-wolf', type: 'loot', x: tent.x + 24, y: tent.y + 6, amount: 1, max: 1, ready: null, expiresAt: G.worldTime + 400, loot: { meat: 2, hide: 1 } };
+      G.worlds.home.entities.push(drop);
+      G.entities.push(structuredClone(drop));
+      Object.assign(G.p, { x: tent.x + 12, y: tent.y });
+      localStorage.setItem(k, JSON.stringify(G));
+    }, AUTO_SAVE);
+    await reloadAndContinue(page);
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('拾取战利品'));
+    await page.keyboard.press('e');
+    await page.waitForFunction(() => document.getElementById('interactHint').textContent.includes('管理庇护所'));
+    await page.waitForTimeout(600); // the pickup's cooldown
+    await page.keyboard.press('e');
+    await page.waitForSelector('[data-action="rest"]');
+    await page.keyboard.press('Escape');
+    await pauseToTitle(page);
+    const looted = await storedSave(page);
+    assert.deepEqual([looted.bag.meat, looted.bag.hide], [(after.bag.meat || 0) + 2, (after.bag.hide || 0) + 1]);
+    assert.equal(looted.worlds.home.entities.find((e) => e.id === 'drop-1-wolf').amount, 0);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

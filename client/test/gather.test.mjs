@@ -4,6 +4,9 @@ import { nearest, interact, collectBatch } from '../src/sim/gather.js';
 import { cleanLoot } from '../src/sim/loot.js';
 import { worldNow } from '../src/sim/clock.js';
 import { weight } from '../src/sim/stores.js';
+import { installPort } from '../src/sim/port.js';
+import { expeditionInteract } from '../src/sim/voyage.js';
+import { shelterTypes } from '../src/data/shelters.js';
 import { state, input, recorder, resetPort, run } from './tick-fixture.mjs';
 
 afterEach(resetPort);
@@ -60,6 +63,48 @@ test('the target: nearest thing in reach, and the places that override it', () =
     ],
   });
   assert.equal(nearest(S).id, 'last');
+});
+
+test('a drop in reach is taken before a shelter or the camp beside it; one that does not fit leaves the place', () => {
+  const places = [
+    ...Object.keys(shelterTypes).map((type) => [type, AT, (G) => {
+      G.shelters = [{ id: `s-1-${type}`, type, area: 'home', x: AT.x, y: AT.y, hp: shelterTypes[type].hp, stock: {} }];
+    }]),
+    ['camp fire', CAMP, (G) => { G.build.fire = true; }],
+  ];
+  // Where the drop lies against the place, and where the hero stands.
+  const spots = [
+    ['on the foot point', { x: 0, y: 0 }, { x: 0, y: 20 }],
+    ['beside it, hero nearer the place', { x: 30, y: 0 }, { x: 5, y: 0 }],
+    ['beside it, hero on the drop', { x: -30, y: 10 }, { x: -30, y: 10 }],
+  ];
+  for (const [place, at, build] of places) {
+    for (const [where, dropAt, heroAt] of spots) {
+      const what = `${place}, ${where}`;
+      const opened = [];
+      recorder();
+      installPort({ openPlace: (kind) => opened.push(kind) });
+      const drop = { id: 'drop-1-w', type: 'loot', x: at.x + dropAt.x, y: at.y + dropAt.y, amount: 1, max: 1, loot: { meat: 2, hide: 1 }, expiresAt: 1e9 };
+      const G = scene([drop], { p: { x: at.x + heroAt.x, y: at.y + heroAt.y } });
+      build(G);
+      const placeType = place === 'camp fire' ? 'camp' : 'shelter';
+      assert.equal(nearest(G), drop, what);
+      interact(G);
+      assert.deepEqual([G.bag.meat, G.bag.hide, drop.amount, opened], [2, 1, 0, []], what);
+      G.cool.gather = 0;
+      interact(G);
+      assert.deepEqual(opened, [placeType], `${what}: once taken, E opens the place again`);
+
+      // A full bag: the place stays the target, so room can be made there.
+      const full = scene([{ ...drop, amount: 1 }], { p: G.p });
+      build(full);
+      full.bag.wood = 98;
+      assert.equal(nearest(full).type, placeType, `${what}, full bag`);
+    }
+  }
+  // Away from any place the nearest thing still wins, drop or not.
+  const tree = node('tree', 5);
+  assert.equal(nearest(scene([tree, { id: 'd', type: 'loot', x: AT.x + 20, y: AT.y, amount: 1, loot: { meat: 1 } }])), tree);
 });
 
 test('basic yields by tool, capped by the node, with regrowth and cooldowns', () => {
@@ -215,6 +260,50 @@ test('held E repeats at the cooldown; arriving at a tapped thing uses it', () =>
   run(H, 0.1, inp);
   assert.equal(inp.pointerMove, null);
   assert.equal(H.bag.berry >= 2, true);
+});
+
+test('held E says a refusal once per press, while gathering repeats', () => {
+  const cases = [
+    // [what, entities, bag, toast, crafting panel opened]
+    ['nothing in reach', [], {}, '靠近树木、石头或浆果，再按 E 采集', 0],
+    ['the dock without a boat', [node('dock', 10, 0, { amount: 1 })], {}, '先在营地制作木帆船；制作中选择「航海」', 1],
+    ['the cave door without a lantern', [node('portal', 10, 0, { amount: 1 })], {}, '矿洞漆黑：先用露天煤炭、铜矿和纤维制作长明矿灯', 1],
+    ['coal bare-handed', [node('coal', 10)], {}, '矿脉需要石镐或铁镐', 0],
+    ['fish without a spear', [node('fish', 10, 0, { amount: 99 })], {}, '先制作长矛，才能在浅滩捕鱼', 0],
+    ['a chest with 3 free', [node('chest', 10, 0, { amount: 1 })], { wood: 97 }, '物资箱需要 5 格背包空间（任务物不占负重），先存放或整理物资', 0],
+    ['a full bag at a tree', [node('tree', 10)], { wood: 100 }, '背包满了：回营地存放，或点击背包整理', 0],
+  ];
+  for (const [what, entities, items, toast, panels] of cases) {
+    const calls = recorder();
+    const G = scene(structuredClone(entities));
+    installPort({ openPlace: (kind, t) => expeditionInteract(G, t) });
+    Object.assign(G.bag, items);
+    const held = input({ keys: { e: true } });
+    interact(G); // the press
+    run(G, 3, held);
+    const said = calls.toasts();
+    assert.equal(said.length, 1, `${what}: ${said.join(' | ')}`);
+    assert.equal(said[0], toast, what);
+    assert.equal(calls.of('openCraft').length, panels, what);
+    // The next press says it again.
+    run(G, 1.1);
+    interact(G);
+    run(G, 2, held);
+    assert.equal(calls.toasts().length, 2, `${what}, second press`);
+    assert.equal(calls.of('openCraft').length, 2 * panels, `${what}, second press`);
+  }
+
+  // One press, two refusals in turn: each is said once.
+  const calls = recorder();
+  const G = scene([node('tree', 10, 0, { amount: 100 })]);
+  G.bag.wood = 97;
+  interact(G);
+  run(G, 3, input({ keys: { e: true } }));
+  assert.equal(G.bag.wood, 100, 'gathering repeats until the bag is full');
+  assert.deepEqual(calls.toasts(), ['背包满了：回营地存放，或点击背包整理']);
+  G.p.x -= 200;
+  run(G, 3, input({ keys: { e: true } }));
+  assert.deepEqual(calls.toasts(), ['背包满了：回营地存放，或点击背包整理', '靠近树木、石头或浆果，再按 E 采集']);
 });
 
 test('loot expires with the world clock, also in worlds left behind', () => {

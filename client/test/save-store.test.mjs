@@ -187,9 +187,10 @@ test('writes that replace progress fail when storage does not give back what was
 
 test('readable slots and backups are checked once per stored text, and again when it changes', () => {
   let checks = 0;
-  const counting = (v) => {
+  const counting = (v) => validSave(v);
+  counting.accepted = (v) => {
     checks++;
-    return validSave(v);
+    return validSave.accepted(v);
   };
   const storage = memoryStorage({ [slotKey(1)]: freshText(), [slotKey(2)]: UNREADABLE });
   const store = createStore({ storage, validSave: counting, session: session(), world });

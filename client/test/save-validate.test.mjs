@@ -1,9 +1,10 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { validSave } from '../src/save/index.js';
+import { validSave, savedSummary, savedStamp } from '../src/save/index.js';
+import { createStore } from '../src/save/store.js';
 import { rng } from '../src/sim/rng.js';
 import { makeWorld } from '../src/sim/areas.js';
-import { freshState } from './save-helpers.mjs';
+import { freshState, memoryStorage, session } from './save-helpers.mjs';
 
 const filler = (i) => ({ id: `f-${i}`, type: 'tree', x: 100, y: 100, amount: 1, max: 1, ready: 0 });
 const fillTo = (list, n, make) => {
@@ -174,4 +175,37 @@ test('validSave under fuzzing never throws; what it accepts it accepts again unc
     assert.equal(JSON.stringify(again), once, `iteration ${i}: accepting it again changes nothing`);
   }
   assert.ok(accepted > 40 && accepted < 380, `both outcomes are exercised (${accepted} accepted)`);
+});
+
+test('a stored state is named without loading it exactly as loading it would name it', () => {
+  const named = createStore({ storage: memoryStorage(), validSave, session: session(), world: {} });
+  const readFirst = createStore({ storage: memoryStorage(), validSave, session: session(), world: {} });
+  const line = (s) => s && `${savedSummary(s)} · ${savedStamp(s)}`;
+  const agree = (text, what) => {
+    const loaded = validSave(JSON.parse(text));
+    assert.equal(line(named.briefOf(text)), line(loaded), what);
+    readFirst.stateFromRaw(text);
+    assert.equal(line(readFirst.briefOf(text)), line(loaded), `${what}, once read whole`);
+  };
+  const older = (change) => {
+    const s = freshState();
+    s.savedAt = 1_765_900_000_000;
+    delete s.worlds;
+    change(s);
+    return JSON.stringify(s);
+  };
+  // Records from before the other islands, which load at home.
+  agree(older((s) => { delete s.area; }), 'no area');
+  agree(older((s) => { s.area = 'atlantis'; }), 'an unknown area');
+  agree(older((s) => { s.area = 'pine'; s.time = 2000; }), 'on another island');
+  agree(older((s) => { delete s.savedAt; }), 'no save time');
+  agree(JSON.stringify({ format: 'conch-cove-save', version: 2, state: richState() }), 'an export envelope');
+
+  const base = JSON.stringify({ ...richState(), savedAt: 1_765_900_000_000 });
+  const r = rng(7);
+  for (let i = 0; i < 300; i++) {
+    const value = JSON.parse(base);
+    for (let k = 1 + Math.floor(r() * 3); k > 0; k--) mutate(value, r);
+    agree(JSON.stringify(value), `iteration ${i}`);
+  }
 });

@@ -79,7 +79,9 @@ test('placing: refusals take nothing; a built shelter is paid and recorded', () 
   assert.equal(beginBuild(G, 'icebox'), false);
   assert.equal(calls.toasts().at(-1), '先建工作台，解锁进阶设施');
   G.build.bench = true;
+  const said = calls.toasts().length;
   assert.equal(beginBuild(G, 'icebox'), true);
+  assert.equal(calls.toasts().length, said, 'placement begins without a toast: the status line is the one hint');
   G.shelters = Array.from({ length: 100 }, (_, i) => ({ ...shelter('tent'), id: `s-${i}`, area: 'pine' }));
   assert.equal(beginBuild(G, 'tent'), false);
 });

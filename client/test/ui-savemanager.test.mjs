@@ -147,7 +147,7 @@ test('rows offer what each entry allows', () => {
   const storage = memoryStorage({ [SAVE]: unreadable, [slotKey(2)]: stateText(480), [recoveryKey('restart')]: 'not an envelope' });
   const rows = setup({ storage, started: false }).manager.rows();
   const offer = (row) => Object.fromEntries(row.buttons.map((b) => [`${b.attr}:${b.label}`, !b.disabled]));
-  assert.deepEqual(rows.map((r) => [r.title, !!r.state, !!r.recovery]), [
+  assert.deepEqual(rows.map((r) => [r.title, !!r.brief, !!r.recovery]), [
     ['自动存档', false, false], ['手动槽位 1', false, false], ['手动槽位 2', true, false], ['手动槽位 3', false, false],
     ['重开前备份', false, true],
   ]);

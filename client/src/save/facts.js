@@ -8,6 +8,7 @@ import { animal } from '../data/animals.js';
 import { DAY, LOOT_LIFETIME } from '../data/calendar.js';
 import { foodKeys } from '../data/items.js';
 import { itemKeys } from '../sim/items.js';
+import { areaId } from '../sim/state.js';
 import { shelterTypes, SHELTER_FUEL_MAX } from '../data/shelters.js';
 
 export const saveFacts = Object.freeze({
@@ -17,6 +18,7 @@ export const saveFacts = Object.freeze({
   itemKeys: new Set(itemKeys),
   foodKeys: new Set(foodKeys),
   areaNames: new Map(areas.map((a) => [a.id, a.name])),
+  homeArea: areaId(null), // where a record without a known area is loaded
   portIds: new Set(ports.map((p) => p.id)),
   // The phantom joins the animal table at start-up; a save may hold one.
   animalTypes: new Set([...Object.keys(animal), 'shadow']),

@@ -87,27 +87,50 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     return false;
   }
 
-  function stateFromRaw(raw) {
-    if (typeof raw !== 'string') return null;
+  // What a list shows of a stored entry, { time, area, savedAt }, or null
+  // when it does not read as a state. Judged by the acceptance rules alone
+  // and remembered per stored text (a backup's under its envelope's): the
+  // title card and the save manager name every slot and backup each time
+  // they are shown, and a crowded state costs far more to load (rebuilding
+  // its worlds), or even to unwrap, than to name once.
+  const BRIEFS_KEPT = 8;
+  const briefs = { state: new Map(), backup: new Map() };
+  const briefOfState = (s) => ({ time: s.time, area: s.area, savedAt: s.savedAt });
+  function briefFrom(raw) {
     try {
-      return validSave(JSON.parse(raw));
+      const s = validSave.accepted(JSON.parse(raw));
+      return s && briefOfState(s);
     } catch {
       return null;
     }
   }
-
-  // Whether stored text reads as a state, remembered per text: the title card
-  // counts the readable slots and backups on every refresh, and a large one
-  // costs a whole initialisation to check.
-  const checked = new Map();
-  const CHECKED_KEPT = 8;
-  function readable(raw) {
-    if (typeof raw !== 'string') return false;
-    if (!checked.has(raw)) {
-      if (checked.size >= CHECKED_KEPT) checked.clear();
-      checked.set(raw, stateFromRaw(raw) !== null);
+  function remembered(cache, raw, read) {
+    if (typeof raw !== 'string') return null;
+    if (!cache.has(raw)) {
+      if (cache.size >= BRIEFS_KEPT) cache.clear();
+      cache.set(raw, read(raw));
     }
-    return checked.get(raw);
+    return cache.get(raw);
+  }
+  const briefOf = (raw) => remembered(briefs.state, raw, briefFrom);
+  const unwrapped = (envelope) => {
+    const data = envelopeData(envelope);
+    return data === null ? null : briefFrom(data);
+  };
+  const recoveryBrief = (kind) => remembered(briefs.backup, rawSave(recoveryKey(kind)), unwrapped);
+
+  function stateFromRaw(raw) {
+    if (typeof raw !== 'string') return null;
+    let state;
+    try {
+      state = validSave(JSON.parse(raw));
+    } catch {
+      return null;
+    }
+    // A state read whole is named for free: the title card reads the
+    // automatic save whole, and the save manager then names it at no cost.
+    if (state) remembered(briefs.state, raw, () => briefOfState(state));
+    return state;
   }
 
   const readSave = () => stateFromRaw(rawSave(SAVE));
@@ -119,8 +142,8 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   }
 
   const readRecovery = (kind) => stateFromRaw(recoveryRaw(kind));
-  const slotReadable = (slot) => readable(rawSave(slotKey(slot)));
-  const recoveryReadable = (kind) => readable(recoveryRaw(kind));
+  const slotReadable = (slot) => briefOf(rawSave(slotKey(slot))) !== null;
+  const recoveryReadable = (kind) => recoveryBrief(kind) !== null;
   const hasSavedProgress = () => PROGRESS_KEYS.some((k) => rawSave(k) !== null);
 
   // The live record as it would be written, its current area stored back first.
@@ -214,7 +237,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
   }
 
   Object.assign(store, {
-    rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, slotReadable, recoveryReadable, hasSavedProgress,
+    rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, briefOf, recoveryBrief, slotReadable, recoveryReadable, hasSavedProgress,
     currentProgressRaw, storeRecovery, persistState, save, saveSlot, setLabel,
   });
   return store;

@@ -26,7 +26,10 @@ export function savedStamp(state) {
   return savedTime(state) ?? TEXT.unsavedStamp;
 }
 
-// facts: dayLength and areaNames (Map id -> name), as for validation.
+// facts: dayLength, areaNames (Map id -> name) and homeArea, as for
+// validation. A stored record that names no known area loads at home, so a
+// summary of the record as stored names home too.
 export function savedSummary(state, facts) {
-  return `第 ${dayNumber(state, facts.dayLength)} 天 · ${facts.areaNames.get(state.area) ?? ''}`;
+  const area = facts.areaNames.get(state.area) ?? facts.areaNames.get(facts.homeArea);
+  return `第 ${dayNumber(state, facts.dayLength)} 天 · ${area}`;
 }

@@ -173,16 +173,26 @@ export function createValidator(facts) {
       && allOf(s.projectiles, (a) => isRecord(a) && ARROW_FIELDS.every((k) => finite(a[k]))))) s.projectiles = [];
   }
 
-  // Parsed value (a bare state or an export envelope) -> normalised state, or
-  // null when any rule fails. Works on the value given: pass a fresh parse.
-  return function validSave(value) {
+  // Parsed value (a bare state or an export envelope) -> the state as given
+  // when every acceptance rule holds, else null; nothing is repaired or
+  // rebuilt, so a list can name a stored state without loading it.
+  function accepted(value) {
     const s = isRecord(value) && value.format === EXPORT_FORMAT ? value.state : value;
-    if (nestedDeeperThan(s, LIMITS.depth.max) || !acceptable(s)) return null;
+    return nestedDeeperThan(s, LIMITS.depth.max) || !acceptable(s) ? null : s;
+  }
+
+  // Parsed value -> normalised state, or null when any rule fails. Works on
+  // the value given: pass a fresh parse.
+  function validSave(value) {
+    const s = accepted(value);
+    if (s === null) return null;
     repair(s);
     try {
       return facts.normalize(s);
     } catch {
       return null; // a record the world cannot be rebuilt from is refused, not half-loaded
     }
-  };
+  }
+  validSave.accepted = accepted;
+  return validSave;
 }

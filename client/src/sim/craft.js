@@ -11,7 +11,7 @@ import { isQuestItem } from './items.js';
 import { available, spend, addItem, capacity, weight, held } from './stores.js';
 import { isDurable, toolPercent } from './tools.js';
 import { nearCamp } from './home.js';
-import { port } from './port.js';
+import { port, newRefusal } from './port.js';
 import { trapRoom, layTrap } from './creatures.js';
 import { creatureTexts } from '../data/animals.js';
 
@@ -62,8 +62,9 @@ function noRoom(G, r, cost) {
   return weight(G) - freed + incoming > capacity(G);
 }
 
+// Said once per press when the interaction key builds the camp fire.
 function refuse(text) {
-  port.toast(text);
+  if (newRefusal(text)) port.toast(text);
   return false;
 }
 

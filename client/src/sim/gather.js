@@ -13,7 +13,7 @@ import { craft } from './craft.js';
 import { nearFarm } from './home.js';
 import { areaId } from './state.js';
 import { worldNow } from './clock.js';
-import { port } from './port.js';
+import { port, interaction, refuse } from './port.js';
 import { hasRoom } from './bounds.js';
 
 // Targets that are places rather than entities; reused so choosing a target
@@ -30,11 +30,23 @@ const SHELTER = { type: 'shelter', id: '', x: 0, y: 0 };
 
 const d2 = (p, x, y) => (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
 
-// The current interaction target, or null. Later rules override earlier ones.
+// The bag room a whole batch needs (quest items need none), and whether the
+// bag has it now.
+function batchNeed(batch) {
+  let need = 0;
+  for (const key in batch) if (!isQuestItem(key)) need += batch[key];
+  return need;
+}
+const roomFor = (G, need) => weight(G) + need <= capacity(G);
+
+// The current interaction target, or null. Later rules override earlier ones,
+// except that a place never hides a drop in reach (see the end).
 export function nearest(G) {
   const p = G.p;
   let best = null;
   let bestD = reach.entity * reach.entity;
+  let drop = null;
+  let dropD = bestD;
   for (const e of G.entities) {
     if (!(e.amount > 0)) continue;
     const d = d2(p, e.x, e.y);
@@ -42,7 +54,12 @@ export function nearest(G) {
       bestD = d;
       best = e;
     }
+    if (e.type === 'loot' && d < dropD) {
+      dropD = d;
+      drop = e;
+    }
   }
+  const entity = best;
   const home = areaId(G) === 'home';
   if (home) {
     if (d2(p, camp.x, camp.y) < reach.camp * reach.camp) {
@@ -68,6 +85,10 @@ export function nearest(G) {
     SHELTER.y = s.y;
     best = SHELTER;
   }
+  // Loot falls where creatures die, often by a tent or the camp fire: a drop
+  // in reach is taken before the place is opened. One that would not fit the
+  // bag leaves the place as the target, where room can be made.
+  if (drop && best !== entity && roomFor(G, batchNeed(drop.loot || {}))) return drop;
   return best;
 }
 
@@ -78,10 +99,9 @@ function gained(G, node, n, key, above) {
 // Takes a whole batch (item → count) into the bag, or nothing when it does
 // not fit; quest items need no room.
 export function collectBatch(G, batch, point) {
-  let need = 0;
-  for (const [key, n] of Object.entries(batch)) if (!isQuestItem(key)) need += n;
-  if (weight(G) + need > capacity(G)) {
-    port.toast(T.batchRoom(need));
+  const need = batchNeed(batch);
+  if (!roomFor(G, need)) {
+    refuse(T.batchRoom(need));
     return false;
   }
   const texts = [];
@@ -132,7 +152,7 @@ function workNode(G, e) {
   const rule = nodeYield[e.type];
   G.cool.gather = gatherCool.node;
   if (rule.mining && !ownsPick(G)) {
-    port.toast(T.needPick);
+    refuse(T.needPick);
     G.cool.gather = gatherCool.refused;
     return;
   }
@@ -154,7 +174,7 @@ function workNode(G, e) {
 
 function openChest(G, e) {
   if (capacity(G) - weight(G) < CHEST_ROOM) {
-    port.toast(T.chestRoom);
+    refuse(T.chestRoom);
     G.cool.gather = gatherCool.refused;
     return;
   }
@@ -176,12 +196,12 @@ function openChest(G, e) {
 
 function fish(G, e) {
   if (G.cool.fish > 0) {
-    port.toast(T.fishWait);
+    refuse(T.fishWait);
     G.cool.gather = gatherCool.refused;
     return;
   }
   if (!owns(G, 'spear')) {
-    port.toast(T.needSpear);
+    refuse(T.needSpear);
     G.cool.gather = gatherCool.refused;
     return;
   }
@@ -233,13 +253,18 @@ const OPENS = new Set([
   'camp', 'beacon',
 ]);
 
-// Acts on the current target. The shell calls this only during play.
-export function interact(G) {
+// Acts on the current target: on a press of the key, and with `held` on each
+// step the key stays down. The shell calls this only during play.
+export function interact(G, held = false) {
+  interaction(held, act, G);
+}
+
+function act(G) {
   if (!G || G.dead || G.won || G.cool.gather > 0) return;
   const t = nearest(G);
   const type = t?.type;
   if (!t) {
-    port.toast(T.nothing);
+    refuse(T.nothing);
     G.cool.gather = gatherCool.none;
   } else if (type === 'shelter') {
     port.openPlace('shelter', t);
@@ -258,7 +283,7 @@ export function interact(G) {
   } else if (type === 'chest') {
     openChest(G, t);
   } else if (type === 'ore' && !ownsPick(G)) {
-    port.toast(T.oreNeedsPick);
+    refuse(T.oreNeedsPick);
     G.cool.gather = gatherCool.refused;
   } else if (type === 'fish') {
     fish(G, t);

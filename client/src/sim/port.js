@@ -41,7 +41,39 @@ export function installPort(impl) {
   return port;
 }
 
+// The interaction key repeats its action every step while held, but a
+// refusal is said once per press: a held repeat keeps quiet about what the
+// same press has already said. Only the press starts anew.
+const press = { said: new Set(), acting: false, held: false };
+
+// Runs act(G) as one interaction; `held` for the held key's repeats.
+export function interaction(held, act, G) {
+  if (!held) press.said.clear();
+  press.acting = true;
+  press.held = held;
+  try {
+    act(G);
+  } finally {
+    press.acting = false;
+  }
+}
+
+// Whether a refusal is to be said now (noting it for the press); outside an
+// interaction always.
+export function newRefusal(text) {
+  if (!press.acting) return true;
+  if (press.held && press.said.has(text)) return false;
+  press.said.add(text);
+  return true;
+}
+
+// The toast of a refusal, said once per press of the interaction key.
+export function refuse(text) {
+  if (newRefusal(text)) port.toast(text);
+}
+
 // Back to the silent defaults (tests call this between cases).
 export function resetPort() {
   Object.assign(port, defaults);
+  press.said.clear();
 }

@@ -7,7 +7,7 @@ import {
 import { LIMITS } from '../data/limits.js';
 import { itemKeys, itemName, isQuestItem } from './items.js';
 import { nearCamp } from './home.js';
-import { port } from './port.js';
+import { port, refuse } from './port.js';
 import { countUp } from './bounds.js';
 
 const CAMP_PLACES = ['storage', 'cellar'];
@@ -103,7 +103,7 @@ export function addItem(G, key, n) {
   if (!CATALOGUE.has(key)) return 0;
   const count = Math.min(Math.floor(Number(n) || 0), bagRoom(G, key));
   if (count <= 0) {
-    port.toast(T.bagFull);
+    refuse(T.bagFull);
     return 0;
   }
   // A new stack starts fresh; units joining a stack take on its age.

@@ -110,7 +110,7 @@ export function update(G, dt, input = {}) {
   const { dx, dy } = heading(G, input);
   walk(G, dx, dy, dt);
   const keys = input.keys || {};
-  if (keys.e || input.holdInteract) interact(G);
+  if (keys.e || input.holdInteract) interact(G, true);
   if (keys[' ']) attack(G);
   if (keys.f) fireArrow(G);
   if (keys.Shift && areaKind(G) !== 'sea') dash(G);

@@ -2,7 +2,7 @@
 // its ladder) and the two sites that hold the beacon's missing pieces.
 import { areas, ports } from '../data/areas.js';
 import { voyage as V, prismTake, lensTake, craftGroups, voyageTexts as T } from '../data/voyage.js';
-import { port } from './port.js';
+import { port, newRefusal, refuse } from './port.js';
 import { areaId, captureWorld, bindCurrentWorld } from './state.js';
 import { cleanLoot } from './loot.js';
 import { generateTerrain } from './terrain.js';
@@ -42,8 +42,10 @@ export function switchArea(G, id, point) {
 // From an island's dock out onto the sea chart, beside that island's port.
 export function sail(G) {
   if (!G.build?.boat) {
-    port.openCraft(craftGroups.boat);
-    port.toast(T.needBoat);
+    if (newRefusal(T.needBoat)) {
+      port.openCraft(craftGroups.boat);
+      port.toast(T.needBoat);
+    }
     return false;
   }
   if (areaKind(G) === 'sea') return false;
@@ -61,7 +63,7 @@ export function landAt(G, id) {
   const area = AREA.get(id);
   if (!dock || !area?.spawn || !within(G.p, dock, V.portReach)) return false;
   if (id === 'ruins' && !G.build?.sail) {
-    port.toast(T.needSail);
+    refuse(T.needSail);
     return false;
   }
   return switchArea(G, id, area.spawn);
@@ -69,8 +71,10 @@ export function landAt(G, id) {
 
 function enterCave(G) {
   if (!G.tools?.lantern) {
-    port.toast(T.needLantern);
-    port.openCraft(craftGroups.lantern);
+    if (newRefusal(T.needLantern)) {
+      port.toast(T.needLantern);
+      port.openCraft(craftGroups.lantern);
+    }
     return false;
   }
   return switchArea(G, 'cave', AREA.get('cave').spawn);
@@ -78,7 +82,7 @@ function enterCave(G) {
 
 function takePrism(G, e) {
   if (!G.tools?.ironpick) {
-    port.toast(T.needIronPick);
+    refuse(T.needIronPick);
     G.cool.gather = V.refusedCool;
     return false;
   }
@@ -95,7 +99,7 @@ function takePrism(G, e) {
 function takeLens(G, e) {
   G.cool.gather = V.siteCool;
   if (G.enemies.some((c) => c.type === 'guardian' && c.hp > 0)) {
-    port.toast(T.guarded);
+    refuse(T.guarded);
     return false;
   }
   if (!collectBatch(G, lensTake, e)) return false;

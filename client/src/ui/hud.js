@@ -5,7 +5,7 @@ import { iconHTML, paintIcons } from '../shell/draw.js';
 import { renderHooks } from '../shell/render.js';
 import { frameLoop } from '../shell/frame.js';
 import { weatherNow } from '../sim/time.js';
-import { shelterTypes } from '../data/shelters.js';
+import { shelterTypes, shelterTexts } from '../data/shelters.js';
 import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, tipOf, survivalLine, areaName,
   hotSignature, hotSlots, whole, percent } from './format.js';
 import { HUD_TEXT, HINT_KEY, UI_TIMES } from './tables.js';
@@ -53,7 +53,7 @@ export function wildUI() {
   const type = S.buildMode && shelterTypes[S.buildMode];
   // Written only when it changes: the HUD refreshes several times a second.
   if (status.hidden !== !S.buildMode) status.hidden = !S.buildMode;
-  if (S.buildMode) setText('buildStatus', HUD_TEXT.building(type ? type.name : ''));
+  if (S.buildMode) setText('buildStatus', shelterTexts.status(type ? type.name : ''));
 }
 
 // An icon of the cycle or weather, swapped only when its key changes.

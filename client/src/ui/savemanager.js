@@ -20,20 +20,22 @@ export function sourceLabel(source) {
   return t.kind === 'slot' ? D.slot(t.slot) : D.recovery[t.recovery];
 }
 
-export const describe = (state) => (state ? `${savedSummary(state)} · ${savedStamp(state)}` : D.empty);
+// A stored state's line from its brief; the empty row's words without one.
+export const describe = (brief) => (brief ? `${savedSummary(brief)} · ${savedStamp(brief)}` : D.empty);
 
 export function createManager({ store, transfer, storage, ui, session, report }) {
   const message = (text, statusId = STATUS.files) => report.message(text, statusId);
   const deleteButton = (source, exists) => ({ attr: 'data-delete-save', value: source, label: D.remove, disabled: !exists, warn: true });
 
-  // Rows of the dialog: { title, state, recovery, buttons: [{ attr, value, label, disabled, primary, warn }] }.
+  // Rows of the dialog: { title, brief, recovery, buttons: [{ attr, value, label, disabled, primary, warn }] }.
+  // Each stored state is only named here (its brief), never loaded.
   function rows() {
     const { ready, started } = session;
     const autoRaw = store.rawSave(parseSource('auto').key);
-    const auto = store.stateFromRaw(autoRaw);
+    const auto = store.briefOf(autoRaw);
     const list = [{
       title: D.auto,
-      state: auto,
+      brief: auto,
       buttons: [
         { attr: 'data-load-auto', value: '', label: D.cont, disabled: !auto || !ready, primary: true },
         { attr: 'data-export-save', value: 'auto', label: auto || autoRaw === null ? D.exportBackup : D.exportRaw, disabled: autoRaw === null },
@@ -43,13 +45,13 @@ export function createManager({ store, transfer, storage, ui, session, report })
     for (const n of SLOTS) {
       const source = `manual-${n}`;
       const raw = store.rawSave(parseSource(source).key);
-      const state = store.stateFromRaw(raw);
+      const brief = store.briefOf(raw);
       list.push({
         title: D.slot(n),
-        state,
+        brief,
         buttons: [
           { attr: 'data-save-slot', value: String(n), label: raw === null ? D.saveHere : D.overwrite, disabled: !started },
-          { attr: 'data-load-slot', value: String(n), label: D.load, disabled: !state || !ready },
+          { attr: 'data-load-slot', value: String(n), label: D.load, disabled: !brief || !ready },
           { attr: 'data-export-save', value: source, label: D.exportSlot, disabled: raw === null },
           deleteButton(source, raw !== null),
         ],
@@ -57,13 +59,13 @@ export function createManager({ store, transfer, storage, ui, session, report })
     }
     for (const kind of RECOVERY_KINDS) {
       if (store.rawSave(parseSource(kind).key) === null) continue;
-      const state = store.readRecovery(kind);
+      const brief = store.recoveryBrief(kind);
       list.push({
         title: D.recovery[kind],
-        state,
+        brief,
         recovery: true,
         buttons: [
-          { attr: 'data-load-recovery', value: kind, label: D.restore, disabled: !state || !ready },
+          { attr: 'data-load-recovery', value: kind, label: D.restore, disabled: !brief || !ready },
           { attr: 'data-export-save', value: kind, label: D.exportBackup, disabled: false },
           deleteButton(kind, true),
         ],
@@ -111,13 +113,13 @@ export function createManager({ store, transfer, storage, ui, session, report })
       message(X.gone);
       return null;
     }
-    const state = target.kind === 'recovery' ? store.readRecovery(target.recovery) : store.stateFromRaw(raw);
+    const brief = target.kind === 'recovery' ? store.recoveryBrief(target.recovery) : store.briefOf(raw);
     const label = sourceLabel(source);
     ui.pendingDelete = { source, key: target.key, label, raw };
     return {
       source,
       label,
-      summary: state ? describe(state) : X.unreadable,
+      summary: brief ? describe(brief) : X.unreadable,
       endsRun: target.kind === 'auto' && session.started,
     };
   }

@@ -41,7 +41,7 @@ function saveRow(row) {
   const buttons = row.buttons.map((b) => button(b.label, { [b.attr]: b.value, disabled: b.disabled },
     `dialog-btn${b.primary ? ' primary' : ''}${b.warn ? ' warn' : ''}`));
   return `<div class="save-row${row.recovery ? ' recovery' : ''}"><strong class="save-row-title">${esc(row.title)}</strong>`
-    + `<span class="save-row-summary">${esc(describe(row.state))}</span><div class="save-row-actions">${buttons.join('')}</div></div>`;
+    + `<span class="save-row-summary">${esc(describe(row.brief))}</span><div class="save-row-actions">${buttons.join('')}</div></div>`;
 }
 
 export function showSaves(saveFirst = true) {

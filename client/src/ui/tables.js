@@ -92,7 +92,6 @@ export const HUD_TEXT = {
   wetEnd: '% · ',
   torch: '火把 ',
   torchOff: 'T 点燃火把',
-  building: (name) => `搭建${name} · 点击空地 / Esc取消`,
 };
 
 // The first notice that applies is shown.
