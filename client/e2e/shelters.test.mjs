@@ -34,11 +34,13 @@ test('a tent placed with the mouse, rested in, kept over a reload, and loot besi
     await page.waitForSelector('[data-build="tent"]');
     await page.screenshot({ path: join(game.review, 'blueprints.png') });
     await page.click('[data-build="tent"]');
-    await page.waitForFunction(() => !document.getElementById('buildStatus').hidden);
-    // One placement hint: the status line, and no toast repeating it.
-    const hints = await page.evaluate(() => [...document.querySelectorAll('#buildStatus, #toast.show')]
+    // One placement hint at a time: the opening toast, then the status line
+    // once the toast has faded.
+    const hints = () => page.evaluate(() => [...document.querySelectorAll('#buildStatus:not([hidden]), #toast.show')]
       .map((e) => e.textContent).filter((text) => text.includes('帆布棚')));
-    assert.deepEqual(hints, ['搭建帆布棚 · 点击空地 / Esc取消']);
+    assert.deepEqual(await hints(), ['选择空地搭建帆布棚 · 点击放置 / Esc 取消']);
+    await page.waitForFunction(() => !document.getElementById('buildStatus').hidden);
+    assert.deepEqual(await hints(), ['搭建帆布棚 · 点击空地 / Esc取消']);
 
     // Placeable points within reach of the interaction key, found with the
     // game's own rule on the stored island, nearest first.

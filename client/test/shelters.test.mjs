@@ -79,9 +79,8 @@ test('placing: refusals take nothing; a built shelter is paid and recorded', () 
   assert.equal(beginBuild(G, 'icebox'), false);
   assert.equal(calls.toasts().at(-1), '先建工作台，解锁进阶设施');
   G.build.bench = true;
-  const said = calls.toasts().length;
   assert.equal(beginBuild(G, 'icebox'), true);
-  assert.equal(calls.toasts().length, said, 'placement begins without a toast: the status line is the one hint');
+  assert.equal(calls.toasts().at(-1), '选择空地搭建保鲜箱 · 点击放置 / Esc 取消');
   G.shelters = Array.from({ length: 100 }, (_, i) => ({ ...shelter('tent'), id: `s-${i}`, area: 'pine' }));
   assert.equal(beginBuild(G, 'tent'), false);
 });

@@ -62,6 +62,7 @@ export const shelterTexts = {
   back: '返回游戏',
   notHere: '请在岛屿上搭建营地',
   needBench: '先建工作台，解锁进阶设施',
+  placing: (name) => `选择空地搭建${name} · 点击放置 / Esc 取消`,
   status: (name) => `搭建${name} · 点击空地 / Esc取消`,
   badSpot: '选择180米内的平坦空地，避开资源、地标与已有建筑',
   noMaterials: '材料不足，未消耗任何物资',

@@ -47,8 +47,6 @@ const onIsland = (G) => {
 };
 
 // Whether placement may begin for a type; says why not where there is a why.
-// Once it begins the HUD's status line alone says how to place, so nothing
-// is said here.
 export function beginBuild(G, type) {
   if (!G || G.dead || !shelterTypes[type]) return false;
   if (!onIsland(G)) {
@@ -64,6 +62,7 @@ export function beginBuild(G, type) {
     port.toast(T.tooMany);
     return false;
   }
+  port.toast(T.placing(shelterTypes[type].name));
   return true;
 }
 

@@ -50,10 +50,14 @@ export function wildUI() {
   setText('survivalWeather', survivalLine(G));
   const status = byId('buildStatus');
   if (!status) return;
-  const type = S.buildMode && shelterTypes[S.buildMode];
+  const name = S.buildMode && shelterTypes[S.buildMode] ? shelterTypes[S.buildMode].name : '';
+  // The toast that opens placement already says how to place: the status line
+  // takes over once it fades, so one hint shows at a time.
+  const hidden = !S.buildMode
+    || (frameLoop.toastTimer > 0 && byId('toast')?.textContent === shelterTexts.placing(name));
   // Written only when it changes: the HUD refreshes several times a second.
-  if (status.hidden !== !S.buildMode) status.hidden = !S.buildMode;
-  if (S.buildMode) setText('buildStatus', shelterTexts.status(type ? type.name : ''));
+  if (status.hidden !== hidden) status.hidden = hidden;
+  if (!hidden) setText('buildStatus', shelterTexts.status(name));
 }
 
 // An icon of the cycle or weather, swapped only when its key changes.
