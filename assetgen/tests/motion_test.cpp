@@ -165,31 +165,31 @@ TEST(MotionFrames, StandOnTheFootPointAndMove) {
 
 namespace {
 
-// Rows holding any pixel of the given colours, as [first, last]; {64, -1} when none.
-std::pair<int, int> rowsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
-  int first = 64, last = -1;
-  for (int y = 0; y < c.h(); ++y)
-    for (int x = 0; x < c.w(); ++x)
-      for (art::Ix k : colours)
-        if (c.get(x, y) == k) {
-          first = std::min(first, y);
-          last = std::max(last, y);
-        }
-  return {first, last};
-}
-
-// Columns holding any pixel of the given colours (in rows above `below`),
-// as [first, last]; {80, -1} when none.
-std::pair<int, int> colsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours, int below = 64) {
-  int first = 80, last = -1;
+// Where the pixels of the given colours lie (in rows above `below`): first
+// and last column and row; {80, -1} and {64, -1} when there are none.
+struct Spread {
+  int x0 = 80, x1 = -1, y0 = 64, y1 = -1;
+};
+Spread spreadOf(const art::Canvas& c, std::initializer_list<art::Ix> colours, int below = 64) {
+  Spread s;
   for (int y = 0; y < std::min(below, c.h()); ++y)
     for (int x = 0; x < c.w(); ++x)
       for (art::Ix k : colours)
         if (c.get(x, y) == k) {
-          first = std::min(first, x);
-          last = std::max(last, x);
+          s.x0 = std::min(s.x0, x), s.x1 = std::max(s.x1, x);
+          s.y0 = std::min(s.y0, y), s.y1 = std::max(s.y1, y);
         }
-  return {first, last};
+  return s;
+}
+
+std::pair<int, int> rowsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
+  const Spread s = spreadOf(c, colours);
+  return {s.y0, s.y1};
+}
+
+std::pair<int, int> colsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours, int below = 64) {
+  const Spread s = spreadOf(c, colours, below);
+  return {s.x0, s.x1};
 }
 
 int count(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
