@@ -103,6 +103,7 @@ TEST(StoryPictures, SubjectsStayClearOfTheCaptionAndTheTopLine) {
     const auto found = subjects(s);
     ASSERT_FALSE(found.empty());
     for (const auto& e : found) {
+      EXPECT_LT(e.y0, e.y1) << "a subject with no ink";
       EXPECT_LE(e.y1, kCaptionTop * kHeight) << "from x " << e.x0 << " to " << e.x1;
       EXPECT_GE(e.y0, kTopLine * kHeight) << "from x " << e.x0 << " to " << e.x1;
       EXPECT_GE(e.x0, 0);

@@ -104,8 +104,8 @@ void finishFigure(Canvas& c, bool hurt) {
   c.outline();
 }
 
-// A clenched fist of size x size pixels centred on h, ringed in ink where
-// it lies over the body, so it stands out from the sleeve and the jacket.
+// A clenched fist of size x size pixels centred on h, ringed in ink so it
+// stands out from the sleeve and the jacket it passes over.
 void fist(Canvas& c, Pt h, int size) {
   int x0 = ix(h.x - (size - 1) / 2.0), y0 = ix(h.y - (size - 1) / 2.0);
   c.rect(x0 - 1, y0 - 1, size + 2, size + 2, pal::ink);
@@ -125,7 +125,7 @@ void burst(Canvas& c, Pt at) {
 
 // Where a tool's striking end is, for the impact mark.
 Pt toolHead(Tool t, Pt grip, double angle, double len) {
-  double reach = t == Tool::pick ? 10 : t == Tool::axe ? 10 : t == Tool::spear ? 17 : 0;
+  double reach = t == Tool::pick || t == Tool::axe ? 10 : t == Tool::spear ? 17 : 0;
   return add(grip, dirOf(angle), (reach + 2) * len);
 }
 

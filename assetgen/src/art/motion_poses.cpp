@@ -266,8 +266,8 @@ FacePose face(const std::string& mode, int i) {
   if (mode == "punch") {
     // Seen from the front the blow comes at the viewer: fists up, the
     // right one drawn back to the shoulder, then driven forward and down
-    // until it fills the space before the chest, large with nearness, the
-    // shoulder twisted into it and the left fist guarding the chin.
+    // past the right hip, large with nearness, the shoulder twisted into it
+    // and the left fist guarding the chin.
     FacePose p;
     const double rx[4] = {45, 48, 49, 45}, ry[4] = {40, 36, 45, 41};
     const double lean[4] = {0, 1, -1, 0};
