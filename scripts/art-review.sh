@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sheet of every sprite and hero frame that differs from another commit's
 # (default: main), old above new, at game scale and enlarged:
-# build/review/changes-N.png. The other commit's pictures are generated from its
+# build/review/changes-N.png; and the story illustrations of both, side by
+# side at a quarter of their size: build/review/story-before.png and
+# build/review/story.png. The other commit's pictures are generated from its
 # own sources (cached in build/review-base/<commit>), so the "before" side is
 # what that commit really draws.
 # usage: bash scripts/art-review.sh [REF]
@@ -21,7 +23,7 @@ if [ ! -f "$base/done" ]; then
   { cmake -S "$base/src" -B "$base/cmake" -DCMAKE_BUILD_TYPE=Release &&
     cmake --build "$base/cmake" --target assetgen -j2; } >"$base/build.log" 2>&1 ||
     { cat "$base/build.log" >&2; exit 1; }
-  "$base/cmake/assetgen/assetgen" --only sprites --only motion --out "$base/gen" --review "$base/review" >/dev/null
+  "$base/cmake/assetgen/assetgen" --only sprites --only motion --only story --out "$base/gen" --review "$base/review" >/dev/null
   rm -rf "$base/src" "$base/cmake"
   touch "$base/done"
 fi
@@ -30,6 +32,7 @@ cmake -S . -B build/cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/cmake --target assetgen artreview -j2 >/dev/null
 now=$(mktemp -d)
 trap 'rm -rf "$now"' EXIT
-build/cmake/assetgen/assetgen --only sprites --only motion --out "$now" --review build/review >/dev/null
+build/cmake/assetgen/assetgen --only sprites --only motion --only story --out "$now" --review build/review >/dev/null
+cp "$base/review/story.png" build/review/story-before.png
 rm -f build/review/changes-*.png
 build/cmake/assetgen/artreview "$base/gen" "$now" build/review/changes.png

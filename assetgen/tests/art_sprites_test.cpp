@@ -312,3 +312,93 @@ TEST(ArtSprites, TwoRunsWriteIdenticalBytes) {
   EXPECT_GT(files, 128u);
   fs::remove_all(root);
 }
+
+namespace {
+
+// A generated sprite back in palette indices (transparent and unknown colours read 0).
+art::Canvas paletteSprite(const std::string& folder, const std::string& key) {
+  const art::Image img = art::readPng(kGen / folder / (key + ".png"));
+  const auto& pal = art::palette();
+  art::Canvas c(img.w, img.h);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const std::uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.w + x) * 4];
+      if (p[3] == 0) continue;
+      for (size_t k = 1; k < pal.size(); ++k)
+        if (pal[k].r == p[0] && pal[k].g == p[1] && pal[k].b == p[2]) c.px(x, y, static_cast<art::Ix>(k));
+    }
+  return c;
+}
+
+// Boxes of the 4-connected patches of the given colours, with their pixel counts.
+struct Patch {
+  art::Box box;
+  int pixels = 0;
+};
+std::vector<Patch> patches(const art::Canvas& c, std::set<art::Ix> colours) {
+  std::vector<Patch> out;
+  std::vector<bool> seen(static_cast<size_t>(c.w()) * c.h(), false);
+  for (int y0 = 0; y0 < c.h(); ++y0)
+    for (int x0 = 0; x0 < c.w(); ++x0) {
+      if (seen[static_cast<size_t>(y0) * c.w() + x0] || !colours.count(c.get(x0, y0))) continue;
+      Patch p;
+      int x1 = x0, y1 = y0, xa = x0, ya = y0;
+      std::vector<std::pair<int, int>> todo{{x0, y0}};
+      seen[static_cast<size_t>(y0) * c.w() + x0] = true;
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        ++p.pixels;
+        xa = std::min(xa, x), ya = std::min(ya, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          int nx = x + dx, ny = y + dy;
+          if (!c.inside(nx, ny) || seen[static_cast<size_t>(ny) * c.w() + nx] || !colours.count(c.get(nx, ny))) continue;
+          seen[static_cast<size_t>(ny) * c.w() + nx] = true;
+          todo.push_back({nx, ny});
+        }
+      }
+      p.box = {xa, ya, x1 - xa + 1, y1 - ya + 1};
+      out.push_back(p);
+    }
+  return out;
+}
+
+}  // namespace
+
+// The pictures a blind reading once misnamed, held to what made them read.
+TEST(ArtSprites, ThePearlIsOneBrightRoundPearl) {
+  // Not a pile of pebbles: exactly one bright patch of any size, wide and
+  // round, set in something darker (the shell) rather than standing alone.
+  const art::Canvas pearl = paletteSprite("assets/expedition", "icon-pearl");
+  std::vector<Patch> bright;
+  for (const Patch& p : patches(pearl, {art::pal::white, art::pal::pearl, art::pal::stone3, art::pal::stone4}))
+    if (p.pixels >= 4) bright.push_back(p);
+  ASSERT_EQ(bright.size(), 1u);
+  EXPECT_GE(bright[0].box.w, 9);
+  EXPECT_GE(bright[0].box.h, 7);
+  EXPECT_GE(bright[0].pixels, bright[0].box.w * bright[0].box.h * 2 / 3) << "round, not a scatter";
+  const art::Box all = art::visibleBox(pearl);
+  EXPECT_GE(all.w * all.h, bright[0].box.w * bright[0].box.h * 2) << "the pearl lies in its shell";
+}
+
+TEST(ArtSprites, TheWorldHerbIsOneWildClump) {
+  // A crop bed is sprigs standing apart on tilled earth; the wild herb
+  // fans out from one root in the grass: no earth colours, and just above
+  // the foot its stems are gathered into one narrow root.
+  namespace pal = art::pal;
+  const art::Canvas herb = paletteSprite("assets/expedition", "world-herb");
+  const art::Box all = art::visibleBox(herb);
+  int earth = 0;
+  for (int y = 0; y < herb.h(); ++y)
+    for (int x = 0; x < herb.w(); ++x)
+      earth += herb.get(x, y) >= pal::wood0 && herb.get(x, y) <= pal::wood4;
+  EXPECT_EQ(earth, 0);
+  const int row = all.y + all.h - 6;  // a few rows above the grass at the foot
+  int first = herb.w(), last = -1;
+  for (int x = 0; x < herb.w(); ++x)
+    if (herb.get(x, row) == pal::leaf1) first = std::min(first, x), last = std::max(last, x);
+  ASSERT_GE(last, first) << "no stem at row " << row;
+  EXPECT_LE(last - first, 7) << "stems at row " << row << " from " << first << " to " << last;
+  // Leaves and blossoms spread wider than that root, as a clump does.
+  EXPECT_GE(all.w, 3 * (last - first + 1));
+}

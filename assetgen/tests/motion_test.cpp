@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,17 +165,39 @@ TEST(MotionFrames, StandOnTheFootPointAndMove) {
 
 namespace {
 
-// Rows holding any pixel of the given colours, as [first, last]; {64, -1} when none.
-std::pair<int, int> rowsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
-  int first = 64, last = -1;
-  for (int y = 0; y < c.h(); ++y)
+// Where the pixels of the given colours lie (in rows above `below`): first
+// and last column and row; {80, -1} and {64, -1} when there are none.
+struct Spread {
+  int x0 = 80, x1 = -1, y0 = 64, y1 = -1;
+};
+Spread spreadOf(const art::Canvas& c, std::initializer_list<art::Ix> colours, int below = 64) {
+  Spread s;
+  for (int y = 0; y < std::min(below, c.h()); ++y)
     for (int x = 0; x < c.w(); ++x)
       for (art::Ix k : colours)
         if (c.get(x, y) == k) {
-          first = std::min(first, y);
-          last = std::max(last, y);
+          s.x0 = std::min(s.x0, x), s.x1 = std::max(s.x1, x);
+          s.y0 = std::min(s.y0, y), s.y1 = std::max(s.y1, y);
         }
-  return {first, last};
+  return s;
+}
+
+std::pair<int, int> rowsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
+  const Spread s = spreadOf(c, colours);
+  return {s.y0, s.y1};
+}
+
+std::pair<int, int> colsOf(const art::Canvas& c, std::initializer_list<art::Ix> colours, int below = 64) {
+  const Spread s = spreadOf(c, colours, below);
+  return {s.x0, s.x1};
+}
+
+int count(const art::Canvas& c, std::initializer_list<art::Ix> colours) {
+  int n = 0;
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x)
+      for (art::Ix k : colours) n += c.get(x, y) == k;
+  return n;
 }
 
 }  // namespace
@@ -203,9 +226,59 @@ TEST(MotionFrames, KeyPosesAreUnmistakable) {
     EXPECT_GE(rowsOf(frame(dir, "pickup", 1), skin).second, 56);
     // The mining blow drives the pick's iron down to the ground.
     EXPECT_GE(rowsOf(frame(dir, "mine", 4), {pal::iron0, pal::iron1, pal::iron2}).second, 54);
-    // The punch throws the fist out past the body's outline.
-    const art::Box stand = art::visibleBox(frame(dir, "idle", 0)), hit = art::visibleBox(frame(dir, "punch", 2));
-    EXPECT_GE(hit.x + hit.w, stand.x + stand.w + 8);
+    // The punch throws the fist itself (not only its spark) out past the
+    // body's outline.
+    const art::Box stand = art::visibleBox(frame(dir, "idle", 0));
+    EXPECT_GE(colsOf(frame(dir, "punch", 2), skin).second, stand.x + stand.w + (dir == std::string("side") ? 6 : 1));
+  }
+}
+
+// Being hit and hitting must never be mistaken for each other at game
+// scale: the recoil flashes the whole figure red and throws it back, the
+// punch keeps the hero's colours and leans into the blow.
+TEST(MotionFrames, TheHurtRecoilIsNeverAPunch) {
+  using art::motion::frame;
+  namespace pal = art::pal;
+  const std::initializer_list<art::Ix> cloth = {pal::teal0, pal::teal1, pal::teal2, pal::blue0, pal::blue1, pal::blue2};
+  const std::initializer_list<art::Ix> red = {pal::red0, pal::red1, pal::red2, pal::red3};
+  for (const char* dir : {"front", "back", "side"}) {
+    SCOPED_TRACE(dir);
+    const art::Canvas hit = frame(dir, "hurt", 0);
+    EXPECT_EQ(count(hit, cloth), 0) << "the recoil keeps the jacket's colours";
+    EXPECT_GE(count(hit, red), 80);
+    for (int i = 0; i < 4; ++i) {
+      const art::Canvas blow = frame(dir, "punch", i);
+      EXPECT_EQ(count(blow, red), 0) << "punch " << i;
+      EXPECT_GE(count(blow, cloth), 80) << "punch " << i;
+    }
+    // After the flash the hero has his colours back.
+    EXPECT_EQ(count(frame(dir, "hurt", 1), red), 0);
+  }
+  // From the side the recoil throws the head back, where the punch carries
+  // it forward into the blow (the hair, in the figure's top rows).
+  auto headX = [&](const art::Canvas& c) { return colsOf(c, {pal::wood0}, art::visibleBox(c).y + 10).first; };
+  EXPECT_LE(headX(frame("side", "hurt", 0)), headX(frame("side", "idle", 0)) - 3);
+  EXPECT_GE(headX(frame("side", "punch", 2)), headX(frame("side", "idle", 0)) + 3);
+}
+
+// The axe and the pick must not be the same grey blob: the axe is a
+// broad wedge with a bright honed edge, the pick a narrow crescent with no
+// edge, spanning wide across its haft.
+TEST(MotionFrames, AxeAndPickHeadsAreTellApart) {
+  using art::motion::frame;
+  namespace pal = art::pal;
+  const std::initializer_list<art::Ix> iron = {pal::iron0, pal::iron1, pal::iron2};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const art::Canvas axe = frame("side", "chop", i);
+    EXPECT_GE(count(axe, {pal::white}), 4) << "the axe's edge";
+    EXPECT_GE(count(axe, iron), 16) << "the axe's blade";
+    if (i == 4) continue;  // the blow's spark is white too
+    const art::Canvas pick = frame("side", "mine", i);
+    EXPECT_EQ(count(pick, {pal::white}), 0);
+    const auto across = colsOf(pick, iron), down = rowsOf(pick, iron);
+    EXPECT_GE(std::hypot(across.second - across.first, down.second - down.first), 9.5) << "the pick's span";
+    EXPECT_LE(count(pick, iron), count(axe, iron) + 4) << "the pick is slimmer than the blade";
   }
 }
 

@@ -93,3 +93,21 @@ TEST(StoryPictures, TwoRunsWriteIdenticalFiles) {
   }
   fs::remove_all(again);
 }
+
+TEST(StoryPictures, SubjectsStayClearOfTheCaptionAndTheTopLine) {
+  // The page's caption covers the foot of the picture and its top line the
+  // top edge: the people (and the diary) a page is about must lie between.
+  using namespace assetgen::story;
+  for (const auto& s : scenes()) {
+    SCOPED_TRACE(s.file);
+    const auto found = subjects(s);
+    ASSERT_FALSE(found.empty());
+    for (const auto& e : found) {
+      EXPECT_LT(e.y0, e.y1) << "a subject with no ink";
+      EXPECT_LE(e.y1, kCaptionTop * kHeight) << "from x " << e.x0 << " to " << e.x1;
+      EXPECT_GE(e.y0, kTopLine * kHeight) << "from x " << e.x0 << " to " << e.x1;
+      EXPECT_GE(e.x0, 0);
+      EXPECT_LE(e.x1, kWidth);
+    }
+  }
+}

@@ -34,24 +34,36 @@ void tool(Canvas& c, Tool t, Pt grip, double angle, double len = 1) {
     case Tool::none:
       return;
     case Tool::axe: {
-      Pt end = add(grip, d, 9 * len);
-      seg(c, add(grip, d, -2), end, 1, pal::wood3);
-      // The blade leads the swing (clockwise on screen).
-      quad(c, add(end, d, -1.5), add(end, d, 1.0), add(add(end, d, 1.5), n, 3), add(add(end, d, -2.5), n, 3),
-           pal::iron1);
-      seg(c, add(add(end, d, 1.5), n, 3), add(add(end, d, -2.5), n, 3), 1, pal::iron2);
-      seg(c, add(end, n, -1), end, 1, pal::iron0);
+      // A wedge blade on a long haft: narrow where it grips the wood,
+      // flaring to a broad cutting edge that catches the light. It leads
+      // the swing (clockwise on screen); a short poll sits behind the haft.
+      Pt end = add(grip, d, 10 * len);
+      seg(c, add(grip, d, -2), add(end, d, 1), 1, pal::wood3);
+      Pt neckA = add(end, d, -1), neckB = add(end, d, 1);
+      Pt edgeA = add(add(end, n, 5), d, 3), edgeB = add(add(end, n, 5), d, -3.5);
+      quad(c, neckA, neckB, edgeA, edgeB, pal::iron1);
+      seg(c, add(neckB, n, 1), add(edgeA, n, -0.5), 1, pal::iron2);  // lit upper cheek
+      seg(c, edgeA, edgeB, 1, pal::white);                            // the honed edge
+      seg(c, add(end, n, -1.5), add(end, n, -1), 1, pal::iron0);
       return;
     }
     case Tool::pick: {
+      // A curved head across the haft, both ends drawn out to points that
+      // bend back toward the hands: a crescent, never a wedge.
       Pt end = add(grip, d, 10 * len);
       seg(c, add(grip, d, -2), end, 1, pal::wood2);
-      Pt tipA = add(add(end, n, 5), d, -1.5), tipB = add(add(end, n, -4), d, -1.5);
-      seg(c, end, tipA, 1, pal::iron1);
-      seg(c, end, tipB, 1, pal::iron1);
-      seg(c, add(end, d, 0.6), add(add(end, n, 3), d, -0.4), 1, pal::iron1);
-      c.px(ix(tipA.x), ix(tipA.y), pal::iron2);
-      c.px(ix(tipB.x), ix(tipB.y), pal::iron2);
+      Pt prev{};
+      for (int k = -5; k <= 5; ++k) {
+        double t = k / 5.0;
+        Pt q = add(add(end, n, 5.5 * t), d, 0.8 - 2.6 * t * t);
+        if (k > -5) seg(c, prev, q, std::abs(k) <= 2 ? 2 : 1, pal::iron1);
+        prev = q;
+      }
+      for (double t : {-1.0, 1.0}) {
+        Pt tip = add(add(end, n, 5.5 * t), d, 0.8 - 2.6);
+        c.px(ix(tip.x), ix(tip.y), pal::iron2);
+      }
+      c.px(ix(end.x), ix(end.y), pal::iron0);  // the eye where the haft goes through
       return;
     }
     case Tool::spear: {
@@ -72,20 +84,33 @@ void tool(Canvas& c, Tool t, Pt grip, double angle, double len = 1) {
   }
 }
 
-void finishFigure(Canvas& c) {
+// The flash of being hit: the whole figure turns to the red ramp for the
+// frame, so a recoil never reads as a blow he strikes himself.
+void flashHurt(Canvas& c) {
+  const std::pair<Ix, Ix> to[] = {
+      {pal::teal0, pal::red0}, {pal::teal1, pal::red1}, {pal::teal2, pal::red2}, {pal::blue0, pal::red0},
+      {pal::blue1, pal::red1}, {pal::blue2, pal::red2}, {pal::skin0, pal::red2}, {pal::skin1, pal::red3},
+      {pal::skin2, pal::cream},
+  };
+  for (auto [from, into] : to) c.recolor(from, into);
+}
+
+void finishFigure(Canvas& c, bool hurt) {
   c.lightTopLeft(ramps::teal);
   c.lightTopLeft(ramps::wood);
   c.lightTopLeft(ramps::skin);
   c.lightTopLeft(ramps::blue);
+  if (hurt) flashHurt(c);
   c.outline();
 }
 
-// Short white strokes beside the hero: the sting of a hit.
-void sting(Canvas& c, double x, double y, int dir) {
-  for (int k = 0; k < 3; ++k) {
-    int sx = ix(x + dir * (3 + k)), sy = ix(y - 4 + k * 4);
-    c.hline(std::min(sx, sx + dir * 3), std::max(sx, sx + dir * 3), sy, pal::white);
-  }
+// A clenched fist of size x size pixels centred on h, ringed in ink so it
+// stands out from the sleeve and the jacket it passes over.
+void fist(Canvas& c, Pt h, int size) {
+  int x0 = ix(h.x - (size - 1) / 2.0), y0 = ix(h.y - (size - 1) / 2.0);
+  c.rect(x0 - 1, y0 - 1, size + 2, size + 2, pal::ink);
+  c.fillRect(x0, y0, size, size, pal::skin1);
+  c.px(x0, y0, pal::skin2);
 }
 
 // A blow landing at (x, y): a small white star with flying chips, so an
@@ -100,7 +125,7 @@ void burst(Canvas& c, Pt at) {
 
 // Where a tool's striking end is, for the impact mark.
 Pt toolHead(Tool t, Pt grip, double angle, double len) {
-  double reach = t == Tool::pick ? 10 : t == Tool::axe ? 9 : t == Tool::spear ? 17 : 0;
+  double reach = t == Tool::pick || t == Tool::axe ? 10 : t == Tool::spear ? 17 : 0;
   return add(grip, dirOf(angle), (reach + 2) * len);
 }
 
@@ -219,14 +244,18 @@ Canvas drawSide(const SidePose& p) {
   seg(c, j.elbowF, j.handF, 2, pal::teal2);
   tool(c, p.tool, j.handF, p.toolAngle + j.turn);
   hand(c, j.handF, pal::skin1);
+  if (p.fists) {
+    // Clenched fists, larger than an open hand; the near one over the jacket
+    // gets its own dark rim so it does not melt into the sleeve.
+    c.fillRect(ix(j.handB.x - 1), ix(j.handB.y - 1), 3, 3, pal::skin0);
+    fist(c, j.handF, 3);
+  }
   if (p.tool == Tool::none && p.burst) {
-    c.fillRect(ix(j.handF.x - 1), ix(j.handF.y - 1), 3, 3, pal::skin1);  // a clenched fist
-    burst(c, add(j.handF, {4, 0}));
+    burst(c, add(j.handF, {5, 0}));
   } else if (p.burst) {
     burst(c, toolHead(p.tool, j.handF, p.toolAngle + j.turn, 1));
   }
-  if (p.flinch) sting(c, j.neck.x + 5, j.neck.y, 1);
-  finishFigure(c);
+  finishFigure(c, p.flinch);
   return c;
 }
 
@@ -288,8 +317,7 @@ void backHead(Canvas& c, Pt h) {
   c.px(ix(h.x) - 1, ix(h.y) - 4, pal::wood1);
 }
 
-// The impact of a blow: at the tool's head, or past the fist thrown
-// farthest from the body (a clenched fist, larger than an open hand).
+// The impact of a blow: at the tool's head, or just past the thrown fist.
 void faceBurst(Canvas& c, const FacePose& p) {
   if (!p.burst) return;
   if (p.tool != Tool::none) {
@@ -297,10 +325,15 @@ void faceBurst(Canvas& c, const FacePose& p) {
     burst(c, toolHead(p.tool, grip, p.toolAngle, p.toolLength));
     return;
   }
-  bool right = std::abs(p.handRight.x - 40) >= std::abs(p.handLeft.x - 40);
-  Pt fist = right ? p.handRight : p.handLeft;
-  burst(c, add(fist, {right ? 5.0 : -5.0, 0}));
-  c.fillRect(ix(fist.x) - 1, ix(fist.y) - 1, 3, 3, pal::skin1);
+  burst(c, add(p.handRight, p.burstAt));
+}
+
+// Clenched fists: the guarding one small, the thrown one (the right hand)
+// as large as the pose says, larger still when it comes at the viewer.
+void faceFists(Canvas& c, const FacePose& p) {
+  if (!p.fists) return;
+  c.fillRect(ix(p.handLeft.x) - 1, ix(p.handLeft.y) - 1, 3, 3, pal::skin1);
+  fist(c, p.handRight, p.fistSize);
 }
 
 bool toolUp(const FacePose& p) { return p.tool != Tool::none && std::sin(p.toolAngle) < -0.3; }
@@ -339,13 +372,9 @@ Canvas drawFront(const FacePose& p) {
   if (!toolUp(p)) faceTool(c, p);
   hand(c, p.handLeft, pal::skin1);
   hand(c, p.handRight, pal::skin1);
-  if (p.handsAhead && p.tool == Tool::none && p.crouch == 0) {
-    // A fist coming at the viewer looks bigger.
-    c.fillRect(ix(p.handLeft.x) - 2, ix(p.handLeft.y) - 2, 4, 4, pal::skin1);
-  }
+  faceFists(c, p);
   faceBurst(c, p);
-  if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
-  finishFigure(c);
+  finishFigure(c, p.flinch);
   return c;
 }
 
@@ -382,9 +411,9 @@ Canvas drawBack(const FacePose& p) {
     hand(c, p.handLeft, pal::skin1);
     hand(c, p.handRight, pal::skin1);
   }
+  faceFists(c, p);
   faceBurst(c, p);
-  if (p.flinch) sting(c, 47 + l, b.chestTop, 1);
-  finishFigure(c);
+  finishFigure(c, p.flinch);
   return c;
 }
 

@@ -26,8 +26,9 @@ struct SidePose {
   Tool tool = Tool::none;
   double toolAngle = 0;  // direction of the tool from the front hand, radians, 0 = right, y down
   bool blink = false;
-  bool flinch = false;   // pale flash of being hit
+  bool flinch = false;   // the red flash of being hit
   bool burst = false;    // an impact at the front hand (or the tool's head)
+  bool fists = false;    // hands clenched for a fight
 };
 
 struct Pt {
@@ -49,8 +50,11 @@ struct FacePose {
   bool toolInRight = true;  // which hand holds it
   double toolLength = 1;    // foreshortening when it points at the viewer
   bool blink = false;
-  bool flinch = false;
-  bool burst = false;       // an impact at the tool's head, or at the fist
+  bool flinch = false;      // the red flash of being hit
+  bool burst = false;       // an impact at the tool's head, or past the right fist
+  Pt burstAt{0, 0};         // where, from the right fist, a bare-handed blow lands
+  bool fists = false;       // hands clenched: the left one guards, the right one is thrown
+  int fistSize = 3;
 };
 
 Canvas drawSide(const SidePose& p);

@@ -115,16 +115,18 @@ SidePose side(const std::string& mode, int i) {
     return p;
   }
   if (mode == "punch") {
-    // Fist drawn back to the shoulder, then the whole arm thrown straight
-    // out at shoulder height with a lunge behind it.
+    // Fists up, the right one cocked back by the ear, then thrown straight
+    // out at shoulder height with the weight lunging after it, the other
+    // fist kept at the chin.
     SidePose p = standingSide();
-    const double front[4] = {0.3, -0.2, 1.6, 1.0}, fBend[4] = {2.2, 2.4, 0.0, 1.4};
-    const double torso[4] = {-0.05, -0.15, 0.35, 0.1};
+    const double front[4] = {0.9, -0.5, 1.57, 1.1}, fBend[4] = {1.9, 2.6, 0.0, 1.3};
+    const double torso[4] = {0.05, -0.12, 0.4, 0.15};
     p.torso = torso[i];
     p.armFront = {front[i], fBend[i]};
-    p.armBack = i == 2 ? Limb{-0.9, 1.8} : Limb{0.8, 1.9};
-    p.legFront = {i == 2 ? 0.75 : 0.25, i == 2 ? 0.3 : 0.1};
-    p.legBack = {i == 2 ? -0.55 : -0.3, 0.05};
+    p.armBack = i == 2 ? Limb{-0.4, 2.4} : Limb{0.9, 2.2};
+    p.legFront = {i == 2 ? 0.85 : 0.35, i == 2 ? 0.35 : 0.15};
+    p.legBack = {i == 2 ? -0.6 : -0.35, 0.05};
+    p.fists = true;
     p.burst = i == 2;
     return p;
   }
@@ -134,12 +136,16 @@ SidePose side(const std::string& mode, int i) {
     return p;
   }
   if (mode == "hurt") {
+    // Knocked back: the body and head thrown backward, the arms flung
+    // forward and open, one foot stepping back to catch the weight; then
+    // doubled over, a hand to the body.
     SidePose p = standingSide();
-    p.torso = i == 0 ? -0.3 : -0.1;
-    p.head = i == 0 ? -0.25 : 0;
-    p.armFront = i == 0 ? Limb{1.0, 1.5} : Limb{0.5, 0.7};
-    p.armBack = i == 0 ? Limb{0.7, 1.4} : Limb{0.2, 0.5};
-    p.legBack = {-0.35, 0.1};
+    p.torso = i == 0 ? -0.45 : 0.3;
+    p.head = i == 0 ? -0.45 : 0.35;
+    p.armFront = i == 0 ? Limb{1.3, -0.3} : Limb{0.5, 1.6};
+    p.armBack = i == 0 ? Limb{1.0, -0.1} : Limb{-0.3, 0.4};
+    p.legFront = i == 0 ? Limb{0.35, 0.1} : Limb{0.25, 0.4};
+    p.legBack = i == 0 ? Limb{-0.55, 0.35} : Limb{-0.2, 0.3};
     p.flinch = i == 0;
     return p;
   }
@@ -258,15 +264,22 @@ FacePose face(const std::string& mode, int i) {
     return p;
   }
   if (mode == "punch") {
-    // The right fist drawn back to the shoulder, then the arm thrown out
-    // straight and away from the body, the other fist kept at the chest.
+    // Seen from the front the blow comes at the viewer: fists up, the
+    // right one drawn back to the shoulder, then driven forward and down
+    // past the right hip, large with nearness, the shoulder twisted into it
+    // and the left fist guarding the chin.
     FacePose p;
-    const double lx[4] = {36, 36, 37, 37}, ly[4] = {41, 40, 40, 41};
-    const double rx[4] = {44, 47, 53, 45}, ry[4] = {41, 36, 46, 42};
-    p.handLeft = {lx[i], ly[i]};
+    const double rx[4] = {45, 48, 49, 45}, ry[4] = {40, 36, 45, 41};
+    const double lean[4] = {0, 1, -1, 0};
+    const int size[4] = {3, 3, 5, 3};
+    p.handLeft = {36, i == 2 ? 38.0 : 40.0};
     p.handRight = {rx[i], ry[i]};
-    p.lean = i == 2 ? 1 : i == 1 ? -1 : 0;
+    p.lean = lean[i];
+    p.crouch = i == 2 ? 1 : 0;
+    p.fists = true;
+    p.fistSize = size[i];
     p.burst = i == 2;
+    p.burstAt = {4, 6};
     return p;
   }
   if (mode == "idle") {
@@ -275,11 +288,14 @@ FacePose face(const std::string& mode, int i) {
     return p;
   }
   if (mode == "hurt") {
+    // Knocked back: the body rocked up and to one side, both arms flung
+    // wide above the shoulders; then hunched, hands to the belly.
     FacePose p;
-    p.bob = i == 0 ? -1 : 0;
-    p.lean = i == 0 ? 1 : 0;
-    p.handLeft = i == 0 ? Pt{36, 37} : Pt{34, 43};
-    p.handRight = i == 0 ? Pt{44, 37} : Pt{46, 43};
+    p.bob = i == 0 ? -1 : 1;
+    p.lean = i == 0 ? -2 : 0;
+    p.handLeft = i == 0 ? Pt{28, 37} : Pt{37, 46};
+    p.handRight = i == 0 ? Pt{50, 35} : Pt{43, 46};
+    p.crouch = i == 0 ? 0 : 1;
     p.flinch = i == 0;
     return p;
   }
@@ -293,6 +309,24 @@ FacePose face(const std::string& mode, int i) {
     return p;
   }
   throw std::runtime_error("no front pose for " + mode);
+}
+
+// The punch seen from behind goes away from the viewer, up the screen:
+// the right fist cocked low by the hip, then driven up past the shoulder
+// beside the head, the left fist guarding before the face (hidden).
+FacePose punchFromBehind(int i) {
+  FacePose p;
+  const double rx[4] = {46, 45, 49, 46}, ry[4] = {42, 45, 27, 40};
+  const double lean[4] = {0, -1, 1.5, 0};
+  p.handLeft = {35, 41};
+  p.handRight = {rx[i], ry[i]};
+  p.lean = lean[i];
+  p.crouch = i == 2 ? 1 : 0;
+  p.fists = true;
+  p.fistSize = 3;
+  p.burst = i == 2;
+  p.burstAt = {1, -5};
+  return p;
 }
 
 // Seen from behind: left and right swap, and whatever points ahead points
@@ -330,7 +364,7 @@ Canvas frame(const std::string& dir, const std::string& mode, int index) {
     return dir == "back" ? mirrored(c) : c;
   }
   if (dir == "front") return drawFront(face(mode, index));
-  if (dir == "back") return drawBack(behind(face(mode, index)));
+  if (dir == "back") return drawBack(mode == "punch" ? punchFromBehind(index) : behind(face(mode, index)));
   throw std::runtime_error("no direction " + dir);
 }
 

@@ -358,25 +358,33 @@ Canvas wildMushrooms() {
   return finish(c);
 }
 
-// Leafy sprigs of the healing herb, as its item icon shows them: pointed
-// leaves alternating up a straight stem, a small white blossom on each tip.
+// The healing herb growing wild, as its item icon shows it: one clump whose
+// sprigs fan out from a single root in a tuft of grass, pointed leaves
+// alternating up each stem and a white blossom on every tip. Sprigs in a
+// row on bare earth would read as a crop bed.
 Canvas wildHerb() {
   Canvas c(28, 22);
-  c.fillEllipse(14, 20, 13, 1, pal::wood1);
-  const int sprigs[][3] = {{7, 6, -1}, {21, 5, 1}, {14, 1, 0}};  // foot x, top y, lean
-  for (auto& s : sprigs) {
-    int x0 = s[0], top = s[1], lean = s[2];
-    int x1 = x0 + lean * 2;
-    c.line(x0, 19, x1, top + 2, pal::leaf1);
-    for (int k = 0, y = 17; y > top + 4; y -= 4, ++k) {
-      int side = (k % 2) ? 1 : -1, x = x0 + (x1 - x0) * (19 - y) / (19 - top - 2);
-      int tipX = x + side * (k < 2 ? 5 : 4), tipY = y - 3;
-      c.fillPolygon({{x, y}, {x + side * 2, y - 3}, {tipX, tipY}, {x + side * 3, y}}, pal::leaf3);
-      c.line(x, y, tipX, tipY, pal::leaf2);
-      c.px(x + side * 2, y - 2, pal::leaf4);
+  const int rootX = 14, rootY = 19;
+  // Grass tuft at the foot, blades leaning out of it.
+  c.fillEllipse(rootX, 20, 7, 1, pal::leaf1);
+  for (int k : {-6, -4, 4, 6}) c.line(rootX + k, 20, rootX + k + (k > 0 ? 1 : -1), 17, pal::leaf2);
+  // Two broad low leaves lying out over the grass.
+  herbLeaf(c, rootX - 1, rootY, 0, -1, -1, 7);
+  herbLeaf(c, rootX + 1, rootY, 0, -1, 1, 7);
+  // Side sprigs first, so the tall middle one stands in front.
+  const int tops[][2] = {{2, 7}, {26, 7}, {14, 1}};
+  for (auto& t : tops) {
+    const int tx = t[0], ty = t[1];
+    const double len = std::hypot(tx - rootX, ty - rootY), ux = (tx - rootX) / len, uy = (ty - rootY) / len;
+    c.line(rootX, rootY, tx, ty + 1, pal::leaf1);
+    // Leaves alternate up the stem, the lower ones larger.
+    for (int k = 0; k < (tx == rootX ? 3 : 2); ++k) {
+      const double along = len * (0.3 + 0.22 * k);
+      const int side = k % 2 ? 1 : -1;
+      herbLeaf(c, rootX + static_cast<int>(std::lround(ux * along)), rootY + static_cast<int>(std::lround(uy * along)),
+               ux, uy, tx == rootX ? side : (tx < rootX ? -side : side), 5 - k);
     }
-    c.fillRect(x1 - 1, top, 3, 2, pal::white);
-    c.px(x1, top + 1, pal::gold1);
+    blossom(c, tx, ty + 1, 0);
   }
   return finish(c);
 }

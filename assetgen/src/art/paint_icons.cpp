@@ -368,16 +368,9 @@ Canvas herb() {
   Canvas c(S, S);
   // A sprig of pointed leaves, alternating up the stem, a white blossom on top.
   c.line(15, 28, 15, 6, pal::leaf1);
-  const int leaves[][3] = {{-1, 24, 0}, {1, 20, 0}, {-1, 15, 1}, {1, 11, 1}};
-  for (auto& l : leaves) {
-    int side = l[0], y = l[1], small = l[2];
-    int tipX = 15 + side * (11 - small * 2), tipY = y - 5;
-    c.fillPolygon({{15, y}, {15 + side * 4, y - 4}, {tipX, tipY}, {15 + side * 6, y}}, pal::leaf3);
-    c.line(15, y, tipX, tipY, pal::leaf2);
-    c.px(15 + side * 3, y - 3, pal::leaf4);
-  }
-  c.fillRect(14, 2, 3, 3, pal::white);
-  c.px(15, 3, pal::gold1);
+  const int leaves[][3] = {{-1, 24, 11}, {1, 20, 11}, {-1, 15, 9}, {1, 11, 9}};
+  for (auto& l : leaves) herbLeaf(c, 15, l[1], 0, -1, l[0], l[2]);
+  blossom(c, 15, 3, 1);
   return finish(c);
 }
 
@@ -402,18 +395,28 @@ Canvas mushroom() {
 
 Canvas pearl() {
   Canvas c(S, S);
-  // Three loose pearls, the middle one large: round, bright, each with a
-  // hard highlight up-left and a cool reflection low on the right.
-  const Ramp lustre{pal::stone2, pal::pearl, pal::white, pal::white};
-  const int balls[][3] = {{5, 11, 4}, {23, 11, 4}, {14, 8, 7}};
-  for (auto& b : balls) {
-    int x = b[0], y = b[1], r = b[2];
-    c.fillCircle(x, y, r + 1, pal::clear);  // a gap between touching pearls
-    c.shadeEllipse(x, y, r, r, lustre);
-    c.px(x + r / 2, y + r - 1, pal::sea4);
-    c.px(x + r / 2 + 1, y + r - 2, pal::sea4);
-    c.fillRect(x - r / 2 - 1, y - r / 2 - 1, r > 5 ? 2 : 1, r > 5 ? 2 : 1, pal::white);
-  }
+  // One big pearl in an open clam: the salmon inside of the raised valve
+  // behind it, the ribbed sandy valve in front, so it never reads as pebbles.
+  Canvas back(S, S);
+  back.fillEllipse(14, 10, 12, 9, pal::red3);
+  for (int y = 11; y < S; ++y) back.hline(0, S - 1, y, pal::clear);
+  for (int k = -3; k <= 3; ++k) back.line(14, 10, 14 + k * 4, k == -3 || k == 3 ? 5 : 1 + std::abs(k), pal::red1);
+  for (int x = 4; x < 26; x += 4) back.px(x, x < 8 || x > 20 ? 4 : 2, pal::clear);  // the scalloped rim
+  c.blit(back, 0, 0);
+  c.ellipse(14, 7, 6, 6, pal::ink);
+  const Ramp lustre{pal::stone3, pal::pearl, pal::pearl, pal::white};
+  c.shadeEllipse(14, 7, 5, 5, lustre);
+  c.fillRect(11, 4, 2, 2, pal::white);  // the hard highlight, up-left
+  c.px(17, 9, pal::sea4);                // a cool reflection low on the right
+  c.px(18, 8, pal::sea4);
+  Canvas front(S, S);
+  front.fillEllipse(14, 10, 13, 5, pal::sand2);
+  for (int y = 0; y < 11; ++y) front.hline(0, S - 1, y, pal::clear);
+  front.lightTopLeft(ramps::sand);
+  for (int k = -3; k <= 3; ++k) front.line(14 + k * 3, 12, 14 + k, 15, pal::sand0);
+  front.hline(2, 26, 11, pal::sand3);
+  c.blit(front, 0, 0);
+  c.hline(1, 27, 10, pal::ink);  // the lip of the front valve against the pearl
   return finish(c);
 }
 

@@ -96,4 +96,30 @@ inline void crown(Canvas& c, int cx, int cy, int rx, int ry, Rng& rng, const Ram
   c.shadeEllipse(cx - rx / 6, cy - ry / 5, rx / 3, ry / 3, light);
 }
 
+// One pointed herb leaf growing from (x, y) on a stem that runs toward
+// (ux, uy) (a unit step up the stem); side -1 or 1 picks the stem's side and
+// reach is how far the tip stands out. Shared by the herb's icon and the
+// herb growing in the world, so the two read as one plant.
+inline void herbLeaf(Canvas& c, int x, int y, double ux, double uy, int side, int reach) {
+  // Across the stem, toward the leaf's side.
+  const double sx = -uy * side, sy = ux * side;
+  auto at = [&](double out, double up) {
+    return std::pair{x + static_cast<int>(std::lround(sx * out + ux * up)),
+                     y + static_cast<int>(std::lround(sy * out + uy * up))};
+  };
+  const double r = reach;
+  auto tip = at(r, 0.45 * r);
+  c.fillPolygon({at(0, 0), at(0.36 * r, 0.36 * r), tip, at(0.55 * r, 0)}, pal::leaf3);
+  c.line(x, y, tip.first, tip.second, pal::leaf2);
+  auto glint = at(0.27 * r, 0.27 * r);
+  c.px(glint.first, glint.second, pal::leaf4);
+}
+
+// A small white blossom centred on (x, y), a gold eye in it; size 1 is
+// 3 x 3 pixels, size 0 is 3 x 2.
+inline void blossom(Canvas& c, int x, int y, int size) {
+  c.fillRect(x - 1, y - 1, 3, 2 + size, pal::white);
+  c.px(x, y, pal::gold1);
+}
+
 }  // namespace art::paint

@@ -41,6 +41,20 @@ std::vector<std::uint8_t> render(const Scene& scene, cairo_surface_t** keep) {
   return bytes;
 }
 
+std::vector<Extent> subjects(const Scene& scene) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  cairo_t* cr = cairo_create(s);
+  Rng rng(scene.seed);
+  std::vector<Extent> out;
+  {
+    noting_subjects note(&out);
+    scene.paint(cr, rng);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return out;
+}
+
 namespace {
 
 void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {

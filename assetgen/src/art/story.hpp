@@ -19,6 +19,8 @@ const std::vector<Scene>& scenes();
 
 // Paints one scene and returns its WebP bytes.
 std::vector<std::uint8_t> render(const Scene& scene, cairo_surface_t** keep = nullptr);
+// Paints one scene and answers where its subjects landed.
+std::vector<Extent> subjects(const Scene& scene);
 
 void paint_storm(cairo_t* cr, Rng& rng);
 void paint_shore(cairo_t* cr, Rng& rng);

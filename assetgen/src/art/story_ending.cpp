@@ -119,8 +119,8 @@ void clouds(cairo_t* cr, Rng& rng, double y0, double y1, int count, Rgb c, doubl
 }  // namespace
 
 void paint_rescue(cairo_t* cr, Rng& rng) {
-  const double horizon = 400, shore = 590;
-  const Pt sun{300, 250};
+  const double horizon = 300, shore = 430;
+  const Pt sun{300, 170};
   vertical(cr, 0, 0, W, horizon + 2,
            {{0, hex(0x8fb9c0)}, {0.55, hex(0xd8d6bf)}, {0.9, hex(0xf6dca8)}, {1, hex(0xf8e2b4)}});
   glow(cr, sun.x, sun.y, 760, hex(0xffe0a0), 0.55);
@@ -128,7 +128,7 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
   set(cr, hex(0xfffaea));
   cairo_arc(cr, sun.x, sun.y, 40, 0, 2 * M_PI);
   cairo_fill(cr);
-  clouds(cr, rng, 80, 260, 7, hex(0xfff2dc), 0.35);
+  clouds(cr, rng, 50, 190, 7, hex(0xfff2dc), 0.35);
   // Rays of morning light through the thin mist.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
@@ -147,7 +147,7 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
     cairo_pattern_destroy(g);
   }
   cairo_restore(cr);
-  gulls(cr, {{900, 150, 1.0}, {960, 180, 0.7}, {1500, 120, 0.8}}, hex(0x55605c), 0.6);
+  gulls(cr, {{900, 110, 1.0}, {960, 135, 0.7}, {1500, 95, 0.8}}, hex(0x55605c), 0.6);
 
   // The sea and the ship waiting off the island.
   vertical(cr, 0, horizon, W, shore - horizon + 30, {{0, hex(0xbfd2c8)}, {0.5, hex(0x86b0a8)}, {1, hex(0x5f948f)}});
@@ -172,7 +172,7 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
   // 阿舟's footprints leading from the woods on the right.
   for (int i = 0; i < 11; ++i) {
     double t = i / 10.0;
-    double x = 1640 - t * 480 + (i % 2 ? 12 : -12), y = 915 - t * 130;
+    double x = 1640 - t * 480 + (i % 2 ? 12 : -12), y = 700 - t * 140;
     set(cr, hex(0xa88a5e), 0.45);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -182,14 +182,14 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
     cairo_restore(cr);
   }
 
-  rescue_boat(cr, 470, 640, 1.25);
+  rescue_boat(cr, 470, 500, 1.0);
   // The crew member at the bow, reaching out a hand.
   Figure crew;
   crew.look.top = pal::rescue;
   crew.look.bottom = hex(0x2f3a46);
   crew.look.accent = hex(0xf6f6f0);
   crew.look.hair = hex(0x2b2420);
-  crew.h = 330;
+  crew.h = 280;
   crew.pose = standing();
   crew.pose.torso = 0.16;
   crew.pose.head = -0.1;
@@ -197,9 +197,9 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
   crew.pose.arm_back = {-0.25, 0.3};
   crew.pose.leg_front = {0.2, 0.05};
   crew.pose.leg_back = {-0.15, 0.1};
-  stand_on(crew, 740, 745);
-  puff(cr, 745, 748, 70, 10, hex(0x6d5a3c), 0.4);
-  draw(cr, crew);
+  stand_on(crew, 720, 540);
+  puff(cr, 725, 543, 60, 9, hex(0x6d5a3c), 0.4);
+  subject(cr, [&](cairo_t* c) { draw(c, crew); });
   // Reflective bands on the life jacket.
   {
     Joints j = joints(crew);
@@ -213,22 +213,22 @@ void paint_rescue(cairo_t* cr, Rng& rng) {
   // 阿舟 walking toward the hand, reaching back.
   Figure hero;
   hero.look = hero_look();
-  hero.h = 340;
+  hero.h = 290;
   hero.facing = -1;
   hero.pose = walking(0.2);
   hero.pose.torso = 0.12;
   hero.pose.arm_front = {1.15, 0.15};
-  stand_on(hero, 1030, 790);
-  puff(cr, 1030, 793, 80, 11, hex(0x6d5a3c), 0.4);
-  draw(cr, hero);
-  glow(cr, 890, 520, 90, hex(0xfff0c8), 0.45);
+  stand_on(hero, 980, 538);
+  puff(cr, 980, 541, 70, 10, hex(0x6d5a3c), 0.4);
+  subject(cr, [&](cairo_t* c) { draw(c, hero); });
+  glow(cr, 850, 350, 80, hex(0xfff0c8), 0.45);
 
   fog(cr, rng, shore, 60, hex(0xfaf2e2), 0.22, 30);
   vignette(cr, 0.3);
 }
 
 void paint_voyage(cairo_t* cr, Rng& rng) {
-  const double horizon = 470;
+  const double horizon = 370;
   const Pt sun{1320, 290};
   vertical(cr, 0, 0, W, horizon + 2,
            {{0, hex(0x4f7f8c)}, {0.45, hex(0x9fb8b0)}, {0.85, hex(0xf0d39a)}, {1, hex(0xf6d9a0)}});
@@ -278,13 +278,13 @@ void paint_voyage(cairo_t* cr, Rng& rng) {
   // The stern deck and its rail across the bottom right.
   {
     set(cr, hex(0x2d3b40));
-    polygon(cr, {{1000, H}, {1120, 800}, {W, 760}, {W, H}});
-    cairo_pattern_t* g = cairo_pattern_create_linear(1100, 780, 1400, H);
+    polygon(cr, {{1000, H}, {1120, 560}, {W, 520}, {W, H}});
+    cairo_pattern_t* g = cairo_pattern_create_linear(1100, 540, 1400, H);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.65, 0.62, 0.55);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.4, 0.36);
     cairo_move_to(cr, 1050, H);
-    cairo_line_to(cr, 1150, 815);
-    cairo_line_to(cr, W, 778);
+    cairo_line_to(cr, 1150, 575);
+    cairo_line_to(cr, W, 538);
     cairo_line_to(cr, W, H);
     cairo_close_path(cr);
     cairo_set_source(cr, g);
@@ -295,24 +295,24 @@ void paint_voyage(cairo_t* cr, Rng& rng) {
   // 阿舟 at the rail, looking back at the island, hands on the rail.
   Figure hero;
   hero.look = hero_look();
-  hero.h = 430;
+  hero.h = 330;
   hero.facing = -1;
   hero.pose = standing();
   hero.pose.torso = 0.1;
   hero.pose.head = 0.05;
   hero.pose.arm_front = {0.75, 0.35};
   hero.pose.arm_back = {0.6, 0.45};
-  stand_on(hero, 1340, 860);
-  backlit(cr, hero, hex(0xffe2a8), -4, -3, 0.08);
+  stand_on(hero, 1340, 538);
+  subject(cr, [&](cairo_t* c) { backlit(c, hero, hex(0xffe2a8), -4, -3, 0.08); });
   // Rail: posts and two white bars, in front of his legs.
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  auto rail_y = [](double x, double k) { return 640 + k - (x - 900) * 0.11; };
+  auto rail_y = [](double x, double k) { return 390 + k * 0.75 - (x - 900) * 0.09; };
   set(cr, hex(0xe9ece4));
   for (double x = 940; x < W + 40; x += 150) {
     cairo_set_line_width(cr, 9);
     cairo_move_to(cr, x, rail_y(x, 0));
-    cairo_line_to(cr, x + 40, rail_y(x, 0) + 250);
+    cairo_line_to(cr, x + 30, rail_y(x, 0) + 190);
     cairo_stroke(cr);
   }
   for (double k : {0.0, 70.0, 140.0}) {
@@ -329,11 +329,11 @@ void paint_voyage(cairo_t* cr, Rng& rng) {
   // A lifebuoy on the rail.
   cairo_set_line_width(cr, 26);
   set(cr, pal::rescue);
-  cairo_arc(cr, 1560, 760, 48, 0, 2 * M_PI);
+  cairo_arc(cr, 1560, 470, 40, 0, 2 * M_PI);
   cairo_stroke(cr);
   set(cr, hex(0xf6f6f0));
   for (int q = 0; q < 4; ++q) {
-    cairo_arc(cr, 1560, 760, 48, q * M_PI / 2 + 0.35, q * M_PI / 2 + 0.85);
+    cairo_arc(cr, 1560, 470, 40, q * M_PI / 2 + 0.35, q * M_PI / 2 + 0.85);
     cairo_stroke(cr);
   }
   cairo_restore(cr);
@@ -345,6 +345,18 @@ void paint_home(cairo_t* cr, Rng& rng) {
   vertical(cr, 0, 0, W, H, {{0, hex(0x1b2a44)}, {0.5, hex(0x34496a)}, {0.75, hex(0x6a6a80)}, {1, hex(0x2a2a33)}});
   stars(cr, rng, 0, 0, W, 300, 120, hex(0xf4ecd6));
   glow(cr, 200, 560, 600, hex(0xd08a6a), 0.25);
+  // The street stands back from the viewer: houses and family drawn smaller
+  // about the roof's ridge, so the embrace sits above the page's caption.
+  const double ridge = 40, far = 0.64;
+  auto back = [&] {
+    cairo_save(cr);
+    cairo_translate(cr, W / 2, ridge);
+    cairo_scale(cr, far, far);
+    cairo_translate(cr, -W / 2, -ridge);
+  };
+  auto atY = [&](double y) { return ridge + (y - ridge) * far; };
+  auto atX = [&](double x) { return W / 2 + (x - W / 2) * far; };
+  back();
   // Neighbouring roofs in silhouette, windows lit.
   set(cr, hex(0x1c2433));
   cairo_move_to(cr, -20, 620);
@@ -423,18 +435,21 @@ void paint_home(cairo_t* cr, Rng& rng) {
   rounded_rect(cr, 995, 305, 30, 48, 6);
   cairo_fill(cr);
 
-  // The street and the door's light spilling across it.
-  vertical(cr, 0, floor_y, W, H - floor_y, {{0, hex(0x3a3a44)}, {1, hex(0x1f2029)}});
   set(cr, hex(0x4a4650));
-  cairo_rectangle(cr, dx0 - 60, floor_y, dx1 - dx0 + 120, 26);
+  cairo_rectangle(cr, dx0 - 60, floor_y, dx1 - dx0 + 120, 26);  // the step
   cairo_fill(cr);
+  cairo_restore(cr);
+
+  // The street, near the viewer, and the door's light spilling across it.
+  const double street = atY(floor_y + 26), door0 = atX(dx0), door1 = atX(dx1);
+  vertical(cr, 0, street, W, H - street, {{0, hex(0x3a3a44)}, {1, hex(0x1f2029)}});
   cairo_save(cr);
-  cairo_move_to(cr, dx0, floor_y);
-  cairo_line_to(cr, dx1, floor_y);
-  cairo_line_to(cr, dx1 + 320, H);
-  cairo_line_to(cr, dx0 - 260, H);
+  cairo_move_to(cr, door0, street);
+  cairo_line_to(cr, door1, street);
+  cairo_line_to(cr, door1 + 420, H);
+  cairo_line_to(cr, door0 - 360, H);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, floor_y, 0, H);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, street, 0, H);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.5, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.5, 0.0);
   cairo_set_source(cr, g);
@@ -443,8 +458,8 @@ void paint_home(cairo_t* cr, Rng& rng) {
   cairo_restore(cr);
   // Cobbles.
   for (int i = 0; i < 160; ++i) {
-    double x = rng.range(0, W), y = rng.range(floor_y + 30, H);
-    double k = (y - floor_y) / (H - floor_y);
+    double x = rng.range(0, W), y = rng.range(street + 20, H);
+    double k = (y - street) / (H - street);
     set(cr, hex(0x15161c), 0.35);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -457,7 +472,7 @@ void paint_home(cairo_t* cr, Rng& rng) {
 
   // The embrace in the doorway's light: his wife holds him, his daughter
   // runs into his arms.
-  const double ground = 790;
+  const double ground = floor_y + 20;
   Figure hero;
   hero.look = hero_look();
   hero.h = 390;
@@ -490,10 +505,12 @@ void paint_home(cairo_t* cr, Rng& rng) {
   girl.pose.arm_front = {2.4, 0.2};
   girl.pose.arm_back = {2.1, 0.3};
   stand_on(girl, 870, ground + 16);
+  back();
   puff(cr, 850, ground + 10, 200, 16, hex(0x141218), 0.5);
-  backlit(cr, wife, hex(0xffd89a), 3, -2, 0.3);
-  backlit(cr, hero, hex(0xffd89a), 3, -2, 0.3);
-  backlit(cr, girl, hex(0xffe0a8), 3, -2, 0.25);
+  subject(cr, [&](cairo_t* c) { backlit(c, wife, hex(0xffd89a), 3, -2, 0.3); });
+  subject(cr, [&](cairo_t* c) { backlit(c, hero, hex(0xffd89a), 3, -2, 0.3); });
+  subject(cr, [&](cairo_t* c) { backlit(c, girl, hex(0xffe0a8), 3, -2, 0.25); });
+  cairo_restore(cr);
   vignette(cr, 0.45);
 }
 
@@ -502,6 +519,15 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   vertical(cr, 0, 0, W, H, {{0, hex(0x6a4a36)}, {0.4, hex(0xc99a6a)}, {0.7, hex(0xd9b080)}, {1, hex(0x8a6040)}});
   const Pt lamp{840, 150};
   glow(cr, lamp.x, lamp.y + 120, 900, hex(0xffd08a), 0.55);
+  // The room is seen from across the table: the family and the far wall
+  // drawn smaller about the ceiling line, so they sit above the page's
+  // caption; the table runs along the bottom, near the viewer.
+  const double ceiling = 60, far = 0.6;
+  const double tableTop = ceiling + (790 - ceiling) * far;
+  cairo_save(cr);
+  cairo_translate(cr, 0, ceiling);
+  cairo_scale(cr, 1, far);  // the wainscot runs the whole width
+  cairo_translate(cr, 0, -ceiling);
   // Wainscot along the bottom of the wall.
   vertical(cr, 0, 560, W, 140, {{0, hex(0x8a5a3a)}, {1, hex(0x6a4228)}});
   set(cr, hex(0x5a3822), 0.6);
@@ -512,6 +538,11 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   }
   cairo_stroke(cr);
 
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, W / 2, ceiling);
+  cairo_scale(cr, far, far);
+  cairo_translate(cr, -W / 2, -ceiling);
   // The window: blue evening and rain outside.
   {
     const double x0 = 120, y0 = 150, w = 360, h = 330;
@@ -617,7 +648,7 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   wife.pose.arm_front = {1.0, 0.7};
   wife.pose.arm_back = {0.7, 1.1};
   stand_on(wife, 1210, 800);
-  draw(cr, wife);
+  subject(cr, [&](cairo_t* c) { draw(c, wife); });
   Figure hero;
   hero.look = hero_look();
   hero.look.backpack = false;
@@ -629,7 +660,7 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   hero.pose.arm_front = {1.2, 0.5};
   hero.pose.arm_back = {1.0, 0.6};
   stand_on(hero, 960, 810);
-  draw(cr, hero);
+  subject(cr, [&](cairo_t* c) { draw(c, hero); });
   {
     Joints j = joints(hero);
     set(cr, hex(0xf4ecd6));
@@ -662,10 +693,13 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   cairo_rectangle(cr, 495, 590, 16, 220);
   cairo_rectangle(cr, 495, 772, 110, 14);
   cairo_fill(cr);
-  draw(cr, girl);
+  subject(cr, [&](cairo_t* c) { draw(c, girl); });
+  cairo_restore(cr);
 
   // The supper table in front: the island diary, shells, a cup and her book.
-  vertical(cr, 0, 790, W, H - 790, {{0, hex(0xa8744a)}, {0.1, hex(0x8a5a36)}, {1, hex(0x5a3820)}});
+  cairo_save(cr);
+  cairo_translate(cr, 0, tableTop - 790);
+  vertical(cr, 0, 790, W, H - tableTop, {{0, hex(0xa8744a)}, {0.1, hex(0x8a5a36)}, {1, hex(0x5a3820)}});
   set(cr, hex(0xc08a5a));
   cairo_rectangle(cr, 0, 790, W, 8);
   cairo_fill(cr);
@@ -762,6 +796,7 @@ void paint_everyday(cairo_t* cr, Rng& rng) {
   set(cr, hex(0x9ab8c8));
   cairo_rectangle(cr, 300, 840, 60, 10);
   cairo_fill(cr);
+  cairo_restore(cr);
 
   // The lamp above the table.
   set(cr, hex(0x3a2a22));

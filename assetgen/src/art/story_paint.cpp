@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace assetgen::story {
@@ -247,6 +248,47 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
   cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
   cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
   cairo_close_path(cr);
+}
+
+namespace {
+thread_local std::vector<Extent>* noted = nullptr;
+}  // namespace
+
+noting_subjects::noting_subjects(std::vector<Extent>* into) : before_(noted) { noted = into; }
+noting_subjects::~noting_subjects() { noted = before_; }
+
+void subject(cairo_t* cr, const std::function<void(cairo_t*)>& draw) {
+  // Drawn on a clear layer of the picture's size with the picture's
+  // transform, so its ink can be found pixel by pixel, then laid on the
+  // picture as it is.
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  cairo_t* l = cairo_create(layer);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_set_matrix(l, &m);
+  draw(l);
+  cairo_destroy(l);
+  cairo_surface_flush(layer);
+  if (noted) {
+    const unsigned char* px = cairo_image_surface_get_data(layer);
+    const int stride = cairo_image_surface_get_stride(layer);
+    Extent e{kWidth, kHeight, 0, 0};
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        std::uint32_t argb;
+        std::memcpy(&argb, px + y * stride + x * 4, 4);
+        if ((argb >> 24) < 16) continue;  // faint glow and anti-aliased fringe do not count
+        e.x0 = std::min(e.x0, double(x)), e.y0 = std::min(e.y0, double(y));
+        e.x1 = std::max(e.x1, x + 1.0), e.y1 = std::max(e.y1, y + 1.0);
+      }
+    noted->push_back(e);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, layer, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(layer);
 }
 
 std::vector<std::uint8_t> encode_webp(cairo_surface_t* s, float quality) {

@@ -113,6 +113,35 @@ void grain(cairo_surface_t* s, Rng& rng, double amount);
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 
+// A story page lays its caption (chapter, title, text and buttons) over the
+// foot of the picture, under a shade, and its top line over the top edge;
+// these are the shares of the picture's height they take at the page's
+// widest text. What a picture is about stays between the two.
+constexpr double kCaptionTop = 0.58;
+constexpr double kTopLine = 0.07;
+
+// Where something landed on the picture, in picture pixels.
+struct Extent {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Draws a subject of the picture (a person the page is about, the diary)
+// through `draw`, and notes where its ink lands when subjects are being
+// noted (see noting_subjects).
+void subject(cairo_t* cr, const std::function<void(cairo_t*)>& draw);
+
+// While one lives, the subjects drawn on this thread are noted in `into`.
+class noting_subjects {
+ public:
+  explicit noting_subjects(std::vector<Extent>* into);
+  ~noting_subjects();
+  noting_subjects(const noting_subjects&) = delete;
+  noting_subjects& operator=(const noting_subjects&) = delete;
+
+ private:
+  std::vector<Extent>* before_;
+};
+
 // Encodes an opaque picture as lossy WebP; same input, same bytes.
 std::vector<std::uint8_t> encode_webp(cairo_surface_t* s, float quality);
 

@@ -95,18 +95,18 @@ void lightning(cairo_t* cr, Rng& rng, double x, double y, double to_y) {
 }  // namespace
 
 void paint_storm(cairo_t* cr, Rng& rng) {
-  const double horizon = 500;
+  const double horizon = 370;
   const Pt bolt{1210, 0};
   // Night sky, lighter low down where the lightning fills the clouds.
   vertical(cr, 0, 0, W, horizon + 10,
            {{0, hex(0x05090d)}, {0.45, hex(0x0d1a22)}, {1, hex(0x1f3a44)}});
-  glow(cr, bolt.x, 230, 640, hex(0x3c5f7c), 0.55);
+  glow(cr, bolt.x, 170, 640, hex(0x3c5f7c), 0.55);
   // Heavy cloud masses: dark bellies with the lightning catching their tops.
   for (int layer = 0; layer < 3; ++layer) {
     Rgb body = mix(hex(0x0a141b), hex(0x22384a), layer * 0.3);
     for (int i = 0; i < 38; ++i) {
       double x = rng.range(-120, W + 120);
-      double y = rng.range(20, 300) + layer * 50;
+      double y = rng.range(10, 220) + layer * 40;
       double lit = std::max(0.0, 1.0 - std::abs(x - bolt.x) / 700.0);
       puff(cr, x, y, rng.range(140, 300), rng.range(50, 110), mix(body, hex(0x5c7d9a), lit * 0.5),
            0.55 + 0.25 * layer);
@@ -114,7 +114,7 @@ void paint_storm(cairo_t* cr, Rng& rng) {
   }
   lightning(cr, rng, bolt.x, bolt.y, horizon - 20);
   // A far sheet of rain under the clouds.
-  rain(cr, rng, 0, 180, W, horizon - 180, 900, -0.32, 60, hex(0x7f9bb0), 0.16, 1.2);
+  rain(cr, rng, 0, 140, W, horizon - 140, 900, -0.32, 60, hex(0x7f9bb0), 0.16, 1.2);
 
   // The sea: a dark plain at the horizon, swelling into huge waves in front.
   vertical(cr, 0, horizon, W, H - horizon, {{0, hex(0x1a333b)}, {0.3, hex(0x0f2229)}, {1, hex(0x060d10)}});
@@ -122,7 +122,7 @@ void paint_storm(cairo_t* cr, Rng& rng) {
   cairo_rectangle(cr, 0, horizon - 1, W, 2);
   cairo_fill(cr);
 
-  const double ship_x = 640, ship_y = 548, ship_s = 1.75, roll = -0.09;
+  const double ship_x = 600, ship_y = 410, ship_s = 1.5, roll = -0.09;
   // Lamp light spilled over the water under the ship.
   glow(cr, ship_x + 60, ship_y + 40, 420, pal::ember, 0.2);
   swells(cr, rng, horizon + 6, ship_y - 20, 5, 6, 16, hex(0x1c3942), hex(0x15303a), hex(0x8fb2c4), 0.35);
@@ -137,12 +137,13 @@ void paint_storm(cairo_t* cr, Rng& rng) {
   glints(cr, rng, lamp.x, 70, ship_y + 30, ship_y + 200, 90, pal::gold, 0.55);
 
   // Near waves, darker and taller, with foam along their crests.
-  swells(cr, rng, ship_y + 40, H - 150, 5, 26, 100, hex(0x132c34), hex(0x08141a), hex(0xb8d0dc), 0.6);
+  swells(cr, rng, ship_y + 40, H - 250, 5, 26, 100, hex(0x132c34), hex(0x08141a), hex(0xb8d0dc), 0.6);
 
   // Driftwood in the foreground with the hero clinging to it, looking up at
   // the ship's light.
   cairo_save(cr);
-  cairo_translate(cr, 1230, 800);
+  cairo_translate(cr, 1250, 372);
+  cairo_scale(cr, 0.8, 0.8);
   cairo_rotate(cr, -0.1);
   set(cr, hex(0x3a281b));
   rounded_rect(cr, -230, -20, 460, 40, 12);
@@ -171,10 +172,10 @@ void paint_storm(cairo_t* cr, Rng& rng) {
   hero.x = 230;
   hero.y = 90;
   // Lit faintly from the lightning behind.
-  backlit(cr, hero, hex(0x9fc0dc), 3, -3, 0.2);
+  subject(cr, [&](cairo_t* c) { backlit(c, hero, hex(0x9fc0dc), 3, -3, 0.2); });
   cairo_restore(cr);
   // Water washing over the plank and the hero's legs.
-  swells(cr, rng, 835, H + 20, 3, 20, 55, hex(0x0d2128), hex(0x050b0e), hex(0xcfe0e6), 0.7);
+  swells(cr, rng, 425, H + 20, 5, 20, 55, hex(0x0d2128), hex(0x050b0e), hex(0xcfe0e6), 0.7);
 
   // Driving rain over everything, heavier near the viewer.
   rain(cr, rng, -200, -50, W + 200, H + 50, 1400, -0.28, 70, hex(0xa9c3d4), 0.28, 1.4);
@@ -183,8 +184,8 @@ void paint_storm(cairo_t* cr, Rng& rng) {
 }
 
 void paint_shore(cairo_t* cr, Rng& rng) {
-  const double horizon = 430, shore = 610;
-  const Pt sun{1150, 330};
+  const double horizon = 285, shore = 400;
+  const Pt sun{1150, 200};
   // A pale dawn through the mist: cool above, warm at the horizon.
   vertical(cr, 0, 0, W, horizon + 2,
            {{0, hex(0x8fa9aa)}, {0.5, hex(0xc9cfc0)}, {0.85, hex(0xf0d6b4)}, {1, hex(0xf6e0bf)}});
@@ -193,19 +194,19 @@ void paint_shore(cairo_t* cr, Rng& rng) {
   set(cr, hex(0xfff6e2), 0.9);
   cairo_arc(cr, sun.x, sun.y, 44, 0, 2 * M_PI);
   cairo_fill(cr);
-  fog(cr, rng, 300, 120, hex(0xf3e6cf), 0.35, 40);
-  gulls(cr, {{760, 170, 1.0}, {820, 205, 0.7}, {1390, 140, 0.8}}, hex(0x4f5f5e), 0.7);
+  fog(cr, rng, 200, 90, hex(0xf3e6cf), 0.35, 40);
+  gulls(cr, {{760, 120, 1.0}, {820, 150, 0.7}, {1390, 100, 0.8}}, hex(0x4f5f5e), 0.7);
   // Far headlands fading into the mist, the nearer wooded one on the right.
   set(cr, hex(0xa9b9b2), 0.75);
-  auto far = profile(rng, 33, horizon - 50, 40);
+  auto far = profile(rng, 33, horizon - 40, 32);
   taper(far, horizon, 0.3);
   fill_profile(cr, far, -300, 760, horizon + 4);
-  auto ridge = profile(rng, 33, horizon - 120, 60, 0.5);
+  auto ridge = profile(rng, 33, horizon - 95, 45, 0.5);
   for (auto& y : ridge) y = std::min(y, horizon - 10.0);
   taper(ridge, horizon, 0.25);
   set(cr, hex(0x8fa39c), 0.85);
   fill_profile(cr, ridge, 1180, W + 300, horizon + 6);
-  pines(cr, rng, 1300, W + 40, [&](double x) { return profile_at(ridge, 1180, W + 300, x); }, 36, 80, 22,
+  pines(cr, rng, 1300, W + 40, [&](double x) { return profile_at(ridge, 1180, W + 300, x); }, 30, 64, 20,
         hex(0x8fa39c), 1.0);
   fog(cr, rng, horizon - 30, 90, hex(0xe9e4d4), 0.45, 50);
 
@@ -255,7 +256,7 @@ void paint_shore(cairo_t* cr, Rng& rng) {
 
   // Washed-up driftwood beside him.
   cairo_save(cr);
-  cairo_translate(cr, 1050, 800);
+  cairo_translate(cr, 1080, 505);
   cairo_rotate(cr, 0.08);
   set(cr, hex(0x8a6a4a));
   rounded_rect(cr, -170, -16, 340, 32, 12);
@@ -269,9 +270,9 @@ void paint_shore(cairo_t* cr, Rng& rng) {
 
   // 阿舟 waking: propped on one arm on the sand, a hand to his head, facing
   // the sea and the low sun. His soaked backpack lies beside him.
-  puff(cr, 560, 835, 260, 26, hex(0x8c7350), 0.45);
+  puff(cr, 560, 525, 260, 22, hex(0x8c7350), 0.45);
   cairo_save(cr);
-  cairo_translate(cr, 300, 815);
+  cairo_translate(cr, 300, 510);
   cairo_rotate(cr, -0.15);
   set(cr, hex(0x5b4c2c));
   rounded_rect(cr, -62, -70, 124, 92, 20);
@@ -303,10 +304,10 @@ void paint_shore(cairo_t* cr, Rng& rng) {
   hero.pose.leg_back = {-1.56, 0.05};
   hero.pose.leg_front = {-2.05, -1.5};
   hero.x = 600;
-  hero.y = 812;
-  draw(cr, hero);
+  hero.y = 455;
+  subject(cr, [&](cairo_t* c) { draw(c, hero); });
   // Wet patches and the sunlit rim along his back.
-  glow(cr, 720, 740, 180, hex(0xffe6bf), 0.25);
+  glow(cr, 720, 385, 180, hex(0xffe6bf), 0.25);
 
   // Mist drifting low over the beach.
   fog(cr, rng, shore - 10, 70, hex(0xf7efe0), 0.3, 40);
@@ -441,8 +442,8 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
   const Rgb fogc = hex(0xd6ddd3);
   // Three rows of pines, each fainter with distance.
   struct Row { double ground, lo, hi, spacing; Rgb c; };
-  for (Row r : {Row{560, 120, 220, 40, hex(0x9fb0a8)}, Row{610, 170, 300, 55, hex(0x7d948b)},
-                Row{680, 230, 390, 80, hex(0x5c786c)}}) {
+  for (Row r : {Row{420, 100, 180, 40, hex(0x9fb0a8)}, Row{460, 140, 240, 55, hex(0x7d948b)},
+                Row{510, 180, 300, 80, hex(0x5c786c)}}) {
     auto ground = profile(rng, 17, r.ground, 20);
     pines(cr, rng, -40, W + 40, [&](double x) { return profile_at(ground, -40, W + 40, x); }, r.lo, r.hi,
           r.spacing, r.c);
@@ -452,27 +453,27 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
   }
   // The beacon on its rise, half lost in the fog.
   set(cr, hex(0x6d7f76));
-  auto rise = profile(rng, 17, 600, 20);
-  taper(rise, 690, 0.4);
-  fill_profile(cr, rise, 950, 1500, 700);
-  beacon_tower(cr, 1220, 612, 470, hex(0x55675f), 0.9);
-  fog(cr, rng, 470, 260, fogc, 0.35, 40);
-  fog(cr, rng, 660, 120, fogc, 0.5, 50);
+  auto rise = profile(rng, 17, 455, 18);
+  taper(rise, 530, 0.4);
+  fill_profile(cr, rise, 950, 1500, 540);
+  beacon_tower(cr, 1220, 466, 390, hex(0x55675f), 0.9);
+  fog(cr, rng, 350, 200, fogc, 0.35, 40);
+  fog(cr, rng, 505, 100, fogc, 0.5, 50);
 
   // The camp's clearing: moss and trodden earth.
   {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 680, 0, H);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 520, 0, H);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.48, 0.55, 0.47);
     cairo_pattern_add_color_stop_rgb(g, 0.35, 0.34, 0.4, 0.31);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.23, 0.27, 0.21);
     cairo_set_source(cr, g);
-    fill_profile(cr, profile(rng, 17, 700, 24), -40, W + 40, H);
+    fill_profile(cr, profile(rng, 17, 535, 20), -40, W + 40, H);
     cairo_pattern_destroy(g);
   }
-  fog(cr, rng, 700, 50, fogc, 0.35, 40);
+  fog(cr, rng, 535, 50, fogc, 0.35, 40);
   for (int i = 0; i < 260; ++i) {
-    double x = rng.range(0, W), y = rng.range(705, H);
-    double k = (y - 700) / (H - 700);
+    double x = rng.range(0, W), y = rng.range(540, H);
+    double k = (y - 535) / (H - 535);
     set(cr, rng.next() < 0.5 ? hex(0x7d9070) : hex(0x3e4b38), rng.range(0.3, 0.7));
     cairo_set_line_width(cr, 1 + 2 * k);
     cairo_move_to(cr, x, y);
@@ -485,25 +486,25 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     set(cr, hex(0x8f8a72));
-    polygon(cr, {{150, 760}, {300, 560}, {560, 575}, {470, 720}, {420, 700}, {380, 765}});
+    polygon(cr, {{40, 595}, {190, 395}, {450, 410}, {360, 555}, {310, 535}, {270, 600}});
     set(cr, hex(0x6d6854));
-    polygon(cr, {{300, 560}, {380, 765}, {150, 760}});
+    polygon(cr, {{190, 395}, {270, 600}, {40, 595}});
     set(cr, hex(0x2d2a22));
-    polygon(cr, {{300, 562}, {340, 700}, {250, 700}});
+    polygon(cr, {{190, 397}, {230, 535}, {140, 535}});
     set(cr, hex(0x4a3a2a));
     cairo_set_line_width(cr, 7);
-    cairo_move_to(cr, 300, 540);
-    cairo_line_to(cr, 300, 765);
-    cairo_move_to(cr, 560, 560);
-    cairo_line_to(cr, 575, 740);
+    cairo_move_to(cr, 190, 375);
+    cairo_line_to(cr, 190, 600);
+    cairo_move_to(cr, 450, 395);
+    cairo_line_to(cr, 465, 575);
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  fog(cr, rng, 720, 90, fogc, 0.3, 30);
+  fog(cr, rng, 560, 90, fogc, 0.3, 30);
 
   // The cold fire ring: stones around charred logs, no flame yet.
   {
-    double fx = 820, fy = 800;
+    double fx = 930, fy = 600;
     puff(cr, fx, fy + 8, 150, 40, hex(0x26231d), 0.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     set(cr, hex(0x2a221c));
@@ -530,9 +531,9 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
 
   // The diary on a stump in the foreground, the brightest thing in the fog.
   {
-    double sx = 420, sy = 905;
+    double sx = 600, sy = 505;
     set(cr, hex(0x3e2c1f));
-    polygon(cr, {{sx - 190, H + 10}, {sx - 170, sy - 60}, {sx + 170, sy - 60}, {sx + 195, H + 10}});
+    polygon(cr, {{sx - 190, sy + 150}, {sx - 170, sy - 60}, {sx + 170, sy - 60}, {sx + 195, sy + 150}});
     set(cr, hex(0x9a7b58));
     cairo_save(cr);
     cairo_translate(cr, sx, sy - 60);
@@ -547,7 +548,7 @@ void paint_beacon(cairo_t* cr, Rng& rng) {
     }
     cairo_restore(cr);
     glow(cr, sx, sy - 70, 260, hex(0xf4ecd6), 0.3);
-    diary(cr, rng, sx, sy - 64, 300, -0.08);
+    subject(cr, [&](cairo_t* c) { diary(c, rng, sx, sy - 64, 260, -0.08); });
   }
   fog(cr, rng, H - 20, 80, fogc, 0.12, 20);
   vignette(cr, 0.45);
