@@ -40,13 +40,23 @@ export function attachTextLayer(canvas) {
   if (!canvas || typeof ResizeObserver !== 'function') return;
   new ResizeObserver((entries) => {
     const e = entries[entries.length - 1];
-    const device = e.devicePixelContentBoxSize?.[0];
-    const ratio = globalThis.devicePixelRatio || 1;
     layer.css = { w: e.contentRect.width, h: e.contentRect.height };
-    layer.box = device
-      ? { w: device.inlineSize, h: device.blockSize }
-      : { w: Math.round(e.contentRect.width * ratio), h: Math.round(e.contentRect.height * ratio) };
+    layer.box = deviceBox(e);
   }).observe(canvas);
+}
+
+// A resize entry's box in device pixels. The browser's own count is exact
+// where the ratio is fractional; an emulated ratio (a zoomed or tested page)
+// it may not know, and then the box times the ratio is the truth.
+export function deviceBox(entry) {
+  const ratio = globalThis.devicePixelRatio || 1;
+  const w = Math.round(entry.contentRect.width * ratio);
+  const h = Math.round(entry.contentRect.height * ratio);
+  const device = entry.devicePixelContentBoxSize?.[0];
+  if (device && Math.abs(device.inlineSize - w) <= 1 && Math.abs(device.blockSize - h) <= 1) {
+    return { w: device.inlineSize, h: device.blockSize };
+  }
+  return { w, h };
 }
 
 // Text records are pooled: each frame reuses those of the last.

@@ -2,6 +2,7 @@
 // its button closes it again.
 import { S } from '../shell/context.js';
 import { drawMap, drawMapText } from '../shell/map.js';
+import { deviceBox } from '../shell/textlayer.js';
 import { MAP_DIALOG as D } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, closeModal } from './dialog.js';
@@ -39,12 +40,11 @@ function followMapText(map, text) {
   const observer = new ResizeObserver((entries) => {
     if (!text.isConnected) return observer.disconnect();
     const e = entries[entries.length - 1];
-    const ratio = globalThis.devicePixelRatio || 1;
-    const device = e.devicePixelContentBoxSize?.[0];
     const css = { w: e.contentRect.width, h: e.contentRect.height };
     if (!(css.w > 0 && css.h > 0)) return;
-    text.width = device ? device.inlineSize : Math.round(css.w * ratio);
-    text.height = device ? device.blockSize : Math.round(css.h * ratio);
+    const device = deviceBox(e);
+    text.width = device.w;
+    text.height = device.h;
     drawMapText(text, map, css);
   });
   observer.observe(text);
