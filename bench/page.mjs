@@ -1,19 +1,17 @@
 // The real game page as a player meets it: served by the launcher, headless
-// Chromium at 1280 × 720 (unless told) without a GPU. Prints the warm reload
-// to unlocked title buttons (median), then frames per second and main-thread time per
+// Chromium at 1280 × 720 without a GPU. Prints the warm reload to unlocked
+// title buttons (median), then frames per second and main-thread time per
 // frame from Chromium's own task accounting on the title card, walking by
 // day, and walking at night in the rain with the camp fire and a torch lit,
 // and the JS heap after each. Each walk is measured twice: at once after
 // the page loads, and again after as much walking again: the first seconds
 // after a load cost more than the play that follows.
 // usage: node bench/page.mjs [seconds per scene]   (build the launcher first)
-// CONCH_VIEWPORT=1920x1080 measures another window size.
 import { loadavg } from 'node:os';
 import { startServer, openBrowser, editSave, reloadAndContinue } from '../client/e2e/harness.mjs';
 
 const SECONDS = Number(process.argv[2]) || 6;
 const RELOADS = 7;
-const [WIDTH, HEIGHT] = (process.env.CONCH_VIEWPORT || '1280x720').split('x').map(Number);
 
 // Notes the moment a way into the game unlocks, from navigation start: the
 // page's script locks the buttons first (the markup has them open).
@@ -86,7 +84,7 @@ async function continueWith(page, change) {
 }
 
 const server = await startServer();
-const browser = await openBrowser({ width: WIDTH, height: HEIGHT });
+const browser = await openBrowser();
 try {
   const page = await browser.context.newPage();
   await page.addInitScript(watchUnlock);

@@ -49,7 +49,8 @@ function assertApart(list) {
 test('after one swing fells three wolves, the drops, their prompts and a nearby name never cover each other', () => {
   const { calls } = fakeCanvas(1280, 720, 1);
   const view = { w: 731, h: 411 };
-  const wolves = [{ x: 1118, y: 1040 }, { x: 1124, y: 1046 }, { x: 1112, y: 1034 }];
+  // Three fell in a heap; a fourth lay a step further off.
+  const wolves = [{ x: 1118, y: 1040 }, { x: 1124, y: 1046 }, { x: 1112, y: 1034 }, { x: 1120, y: 1062 }];
   for (const w of wolves) drawLabel('战利品 · E', w.x, w.y - 29, '#ebdca5');
   drawLabel('营地储物箱', 1092, 1008, '#e8d9ae');
   for (const w of wolves) drawFloat({ text: lootDrop.text, x: w.x, y: w.y - lootDrop.floatAbove, color: '#fff', life: 1 });
@@ -61,6 +62,7 @@ test('after one swing fells three wolves, the drops, their prompts and a nearby 
   for (const text of ['战利品 · E', '营地储物箱', lootDrop.text]) {
     assert.ok(words.some((t) => t.text === text), `"${text}" is still said`);
   }
+  assert.equal(words.filter((t) => t.text === '战利品 · E').length, 1, 'drops lying together have one label');
   // Short-lived numbers go where they rise, crossing what they cross.
   assert.deepEqual(drawn.filter((t) => t.text === '-34').map((t) => [t.x, t.y]), wolves.map((w) => [w.x, w.y - 24]));
 });

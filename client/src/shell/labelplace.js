@@ -37,19 +37,22 @@ const trial = {};
 // baseline); `offsets` lists other spots to try, [dx, dy] each, in turn.
 // At a spot, a label cut by the bounds moves into them, and a label on one
 // already placed moves up above it, each only as far as `reach`; a label
-// on one with the same words is one label for both (drops lying together),
-// and a label on a keep-out box is never moved out from under it. What fits
-// nowhere is left out. Sets `shown`, `px` and `py` on every label.
+// on or within `near` of one with the same words is one label for both
+// (drops lying together), and a label on a keep-out box is never moved out
+// from under it. What fits nowhere is left out. Sets `shown`, `px` and `py`
+// on every label.
 // bounds: { x0, y0, x1, y1 }; keepOut: boxes (fixed marks, cards).
-export function placeLabels(labels, { bounds, keepOut = [], reach = 0, gap = 1 }) {
+export function placeLabels(labels, { bounds, keepOut = [], reach = 0, gap = 1, near = 0 }) {
   let n = 0;
   let own = 0;
+  kinCount = 0;
   for (const b of keepOut) {
     placed[n] = b;
     owners[n++] = null;
   }
   for (const l of labels) {
     l.shown = false;
+    if (twin(l, near)) continue;
     for (const [dx, dy] of l.offsets || STAY) {
       const spot = fit(l, l.x + dx, l.y + dy, bounds, reach, gap, n);
       if (spot === MERGED) break;
@@ -59,12 +62,39 @@ export function placeLabels(labels, { bounds, keepOut = [], reach = 0, gap = 1 }
       l.py = spot.y;
       placed[n] = labelBox(l.px, l.py, l.width, l.size, (pool[own++] ??= {}));
       owners[n++] = l;
+      addKin(l);
       break;
     }
   }
   placed.length = n;
   owners.length = n;
   return labels;
+}
+
+// Own spots of the labels shown or joined to one shown, so a heap of drops
+// joins however far it reaches, a step at a time.
+const kin = [];
+const kinText = [];
+let kinCount = 0;
+
+// Whether this label joins one with the same words within `near` of its own
+// spot; a label that joins or is shown becomes kin for those after it.
+function twin(l, near) {
+  const box = labelBox(l.x, l.y, l.width, l.size, trial);
+  for (let i = 0; i < kinCount; i++) {
+    if (kinText[i] !== l.text) continue;
+    const p = kin[i];
+    if (box.x0 < p.x1 + near && p.x0 < box.x1 + near && box.y0 < p.y1 + near && p.y0 < box.y1 + near) {
+      addKin(l);
+      return true;
+    }
+  }
+  return false;
+}
+
+function addKin(l) {
+  labelBox(l.x, l.y, l.width, l.size, (kin[kinCount] ??= {}));
+  kinText[kinCount++] = l.text;
 }
 
 const MERGED = { merged: true };

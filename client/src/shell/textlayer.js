@@ -18,6 +18,8 @@ export const TEXT_KIND = { label: 0, prompt: 1, number: 2 };
 // A label cut by the view's edge or lying on another moves by at most this
 // many world pixels (about two lines of label text) before it is left out.
 const REACH = 20;
+// Labels with the same words this close (a line) are one label.
+const TWIN_NEAR = 12;
 // A prompt that finds no room at its own spot tries one line lower.
 const PROMPT_SPOTS = [[0, 0], [0, 12]];
 
@@ -167,7 +169,7 @@ function place(ctx, n, ox, oy, view) {
   bounds.y0 = oy;
   bounds.x1 = ox + view.w;
   bounds.y1 = oy + view.h;
-  placeLabels(order, { bounds, keepOut: cardsInWorld(ox, oy, view), reach: REACH });
+  placeLabels(order, { bounds, keepOut: cardsInWorld(ox, oy, view), reach: REACH, near: TWIN_NEAR });
 }
 
 const sameRecord = (a, b) => a.text === b.text && a.px === b.px && a.py === b.py && a.color === b.color
@@ -234,7 +236,8 @@ export function flushText(ox, oy, view) {
   const resized = fitBuffer(canvas);
   place(ctx, n, ox, oy, view);
   if (!resized && unchanged(n, view)) {
-    follow(canvas, ox, oy, view);
+    // An empty layer looks the same from anywhere: nothing to move.
+    if (layer.drawnCount > 0) follow(canvas, ox, oy, view);
     return;
   }
   ctx.setTransform(1, 0, 0, 1, 0, 0);
