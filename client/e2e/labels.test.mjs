@@ -119,3 +119,39 @@ test('the large map writes its words at the screen resolution, exactly over the 
     await browser.close();
   }
 });
+
+// Keeps, frame by frame, the words the last redraw of the text layer wrote
+// (installed before the page's own script runs).
+const keepLastWords = () => {
+  let words = [];
+  const real = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function kept(text, ...rest) {
+    if (this.canvas.id === 'gameText') words.push(text);
+    return real.call(this, text, ...rest);
+  };
+  const frame = () => {
+    if (words.length) window.__lastWords = words;
+    words = [];
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+};
+
+test('on the sea chart each port is named once, on its plate', LIMIT, async () => {
+  const browser = await retina();
+  try {
+    const { page, errors } = await newSavedRun(browser, game.url);
+    await page.addInitScript(keepLastWords);
+    await playAt(page, 1008, 1345, `G.build.boat = true;
+      G.worlds.home.entities = G.worlds.home.entities.filter((e) => e.type === 'dock' || Math.hypot(e.x - 1008, e.y - 1345) > 90);`);
+    await page.keyboard.press('e');
+    await page.waitForFunction(() => document.getElementById('toast').textContent.includes('抵达 螺海'), null, { timeout: 60000 });
+    await page.waitForTimeout(500);
+    const words = await page.evaluate(() => window.__lastWords || []);
+    await page.screenshot({ path: join(game.review, 'sea-chart-names.png') });
+    assert.equal(words.filter((w) => w === '螺湾').length, 1, `written: ${words.join(' ')}`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});

@@ -143,10 +143,12 @@ function cardsInWorld(ox, oy, view) {
   return keepOut;
 }
 
-// Labels before the prompts that float up, each from the bottom of the view
-// up, so the lower of two labels keeps its spot and the upper one moves.
+// Labels before the prompts that float up, a name in large type (a port's,
+// on its plate) before the small line under it, and each from the bottom of
+// the view up, so the lower of two labels keeps its spot and the upper one
+// moves.
 const order = [];
-const byPlace = (a, b) => a.kind - b.kind || b.y - a.y || a.x - b.x;
+const byPlace = (a, b) => a.kind - b.kind || b.size - a.size || b.y - a.y || a.x - b.x;
 const bounds = { x0: 0, y0: 0, x1: 0, y1: 0 };
 
 function place(ctx, n, ox, oy, view) {
