@@ -58,14 +58,16 @@ export const CHROMIUM_ARGS = [
   '--disable-sync', '--no-first-run',
 ];
 
-// A fresh browser profile per call; close() removes it.
-export async function openBrowser(viewport = { width: 1280, height: 720 }) {
+// A fresh browser profile per call; close() removes it. `screen` may set a
+// deviceScaleFactor.
+export async function openBrowser(viewport = { width: 1280, height: 720 }, screen = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'conch-e2e-'));
   const context = await chromium.launchPersistentContext(dir, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: CHROMIUM_ARGS,
     viewport,
+    ...screen,
     timeout: 30000,
   });
   return {
@@ -127,6 +129,26 @@ export function serveGame(reviewName) {
   });
   return game;
 }
+
+// A text canvas laid over another: its buffer and its box in device pixels,
+// whether it lies exactly over the other, the other's buffer width, and how
+// many of its pixels are inked.
+export const textOver = (page, id, underId) => page.evaluate(([which, under]) => {
+  const text = document.getElementById(which);
+  const below = document.getElementById(under);
+  const box = text.getBoundingClientRect();
+  const d = text.getContext('2d').getImageData(0, 0, text.width, text.height).data;
+  let inked = 0;
+  for (let i = 3; i < d.length; i += 4) if (d[i] > 0) inked++;
+  return {
+    buffer: [text.width, text.height],
+    box: [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)],
+    over: JSON.stringify(below.getBoundingClientRect()) === JSON.stringify(box),
+    underBuffer: below.width,
+    inked,
+    clickThrough: getComputedStyle(text).pointerEvents,
+  };
+}, [id, underId]);
 
 // Resolves once the button with the id is shown and enabled.
 export const buttonReady = (page, id) => page.waitForFunction((which) => {

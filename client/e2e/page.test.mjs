@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, REVIEW_DIR } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, textOver, REVIEW_DIR } from './harness.mjs';
 
 const LIMIT = { timeout: 60000 };
 const SCRIPTS = [
@@ -212,25 +212,10 @@ test('world labels are drawn on a layer at the screen resolution above the scene
   await page.click('#startBtn');
   await page.click('#prologueSkip');
   await page.waitForTimeout(600);
-  const layer = await page.evaluate(() => {
-    const text = document.getElementById('gameText');
-    const scene = document.getElementById('game');
-    const box = text.getBoundingClientRect();
-    const d = text.getContext('2d').getImageData(0, 0, text.width, text.height).data;
-    let inked = 0;
-    for (let i = 3; i < d.length; i += 4) if (d[i] > 0) inked++;
-    return {
-      buffer: [text.width, text.height],
-      box: [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)],
-      sceneBox: JSON.stringify(scene.getBoundingClientRect()) === JSON.stringify(box),
-      sceneBuffer: scene.width,
-      inked,
-      clickThrough: getComputedStyle(text).pointerEvents,
-    };
-  });
+  const layer = await textOver(page, 'gameText', 'game');
   assert.deepEqual(layer.buffer, layer.box, 'one buffer pixel per device pixel');
-  assert.ok(layer.sceneBuffer < layer.buffer[0], 'finer than the scene');
-  assert.equal(layer.sceneBox, true, 'exactly over the scene');
+  assert.ok(layer.underBuffer < layer.buffer[0], 'finer than the scene');
+  assert.equal(layer.over, true, 'exactly over the scene');
   assert.equal(layer.clickThrough, 'none');
   // The camp's names are on it: some, but far from all, of it is inked.
   assert.ok(layer.inked > 500 && layer.inked < layer.buffer[0] * layer.buffer[1] * 0.05, `inked ${layer.inked}`);

@@ -2,7 +2,8 @@
 // drawn on the scene canvas.
 import { art } from './art.js';
 import { rect, nearest } from './draw.js';
-import { queueText } from './textlayer.js';
+import { queueText, TEXT_KIND } from './textlayer.js';
+import { lootDrop } from '../data/animals.js';
 
 // Sizes are world pixels: the text layer scales them with the view.
 export const LABEL_FONT = '9px "PingFang SC", sans-serif';
@@ -16,6 +17,15 @@ export function drawLabel(text, x, y, color, alpha = 1) {
 // Plain small text, no shadow (the chests' caption).
 export function plainLabel(text, x, y, color) {
   queueText(text, x, y, color, PLAIN_FONT);
+}
+
+// Floating words that ask for a key are prompts, kept clear of the labels;
+// the rest are short-lived numbers, drawn where they rise.
+const PROMPT_FLOATS = new Set([lootDrop.text]);
+
+export function drawFloat(f) {
+  const kind = PROMPT_FLOATS.has(f.text) ? TEXT_KIND.prompt : TEXT_KIND.number;
+  queueText(f.text, f.x, f.y, f.color, LABEL_FONT, LABEL_SHADOW, Math.min(1, f.life), kind);
 }
 
 const FENCE_PICTURE = 'landmark-fence';

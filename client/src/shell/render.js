@@ -12,7 +12,7 @@ import { S, pageTime } from './context.js';
 import { sprite, drawAsset, rect, nearest } from './draw.js';
 import { hero } from './hero.js';
 import { effects } from './effects.js';
-import { drawLabel, plainLabel, drawCampFence } from './labels.js';
+import { drawLabel, plainLabel, drawFloat, drawCampFence } from './labels.js';
 import { flushText } from './textlayer.js';
 import { cameraFor } from './view.js';
 import { cutPool } from './light.js';
@@ -145,8 +145,8 @@ function drawEntity(ctx, e) {
     return;
   }
   sprite(ctx, e.type, e.x, e.y, { variant: typeof e.id === 'number' ? e.id : 1 });
-  if (e.type === 'port') drawLabel(e.name || '', e.x, e.y - 54, '#f0d69b');
-  else if (e.type === 'chest') plainLabel('遗留物资', e.x, e.y - 29, '#e4d598');
+  // A port's name stands on its island's plate on the sea chart.
+  if (e.type === 'chest') plainLabel('遗留物资', e.x, e.y - 29, '#e4d598');
   else if (ENTITY_LABELS[e.type]) {
     const l = ENTITY_LABELS[e.type];
     const above = l.above ?? ((art.ART[PORTAL_PICTURE] && art.ART[PORTAL_PICTURE].h) || 0) + 4;
@@ -393,7 +393,7 @@ function ring(ctx, x, y, rx, ry, color) {
 
 function drawEffects(ctx) {
   for (const p of effects.particles) rect(ctx, p.x, p.y, 2, 2, p.color);
-  for (const f of effects.floats) drawLabel(f.text, f.x, f.y, f.color, Math.min(1, f.life));
+  for (const f of effects.floats) drawFloat(f);
 }
 
 export const FIREFLIES = { count: 14, cx: 1008, cy: 954, rx: 270, ry: 180, color: '#e1eab0' };

@@ -1,0 +1,97 @@
+// How often the world's text layer is redrawn while the hero walks, on the
+// real page served by the launcher: a count, so it holds on a busy machine
+// where frame times do not. Walks by day by the camp and at night in the
+// rain with the fire and a torch, as bench/page.mjs does, and prints per
+// scene the frames, the frames that redrew the layer, the words drawn per
+// frame, and the milliseconds a frame spent in the layer's drawing calls.
+// usage: node bench/textlayer.mjs [seconds per scene]   (build the launcher first)
+// CONCH_VIEWPORT=1920x1080 measures another window size; CONCH_LAUNCHER
+// another build.
+import { startServer, openBrowser, editSave, reloadAndContinue, buttonReady, pauseToTitle } from '../client/e2e/harness.mjs';
+
+const SECONDS = Number(process.argv[2]) || 6;
+const [WIDTH, HEIGHT] = (process.env.CONCH_VIEWPORT || '1280x720').split('x').map(Number);
+
+// Counts the text layer's drawing calls and the time spent in them, frame by
+// frame (installed before the page's own script runs).
+const countLayerCalls = () => {
+  const tally = { frames: 0, redrawn: 0, words: 0, ms: 0, busy: false };
+  window.__layer = tally;
+  const proto = CanvasRenderingContext2D.prototype;
+  for (const name of ['fillText', 'clearRect']) {
+    const real = proto[name];
+    proto[name] = function counted(...args) {
+      if (this.canvas.id !== 'gameText') return real.apply(this, args);
+      const t = performance.now();
+      const out = real.apply(this, args);
+      tally.ms += performance.now() - t;
+      if (name === 'fillText') tally.words++;
+      tally.busy = true;
+      return out;
+    };
+  }
+  const frame = () => {
+    if (window.__counting) {
+      tally.frames++;
+      if (tally.busy) tally.redrawn++;
+    }
+    tally.busy = false;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+};
+
+async function walk(page) {
+  const leg = (SECONDS * 1000) / 4;
+  for (const key of ['d', 's', 'a', 'w']) {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(leg);
+    await page.keyboard.up(key);
+  }
+}
+
+async function measure(page) {
+  await page.evaluate(() => {
+    Object.assign(window.__layer, { frames: 0, redrawn: 0, words: 0, ms: 0, busy: false });
+    window.__counting = true;
+  });
+  await walk(page);
+  return page.evaluate(() => {
+    window.__counting = false;
+    return { ...window.__layer };
+  });
+}
+
+async function continueWith(page, change) {
+  await pauseToTitle(page);
+  await editSave(page, change);
+  await reloadAndContinue(page);
+  await page.waitForTimeout(1500);
+}
+
+const server = await startServer();
+const browser = await openBrowser({ width: WIDTH, height: HEIGHT });
+try {
+  const page = await browser.context.newPage();
+  await page.addInitScript(countLayerCalls);
+  await page.goto(server.url);
+  await buttonReady(page, 'startBtn');
+  await page.click('#startBtn');
+  await page.click('#prologueSkip');
+  await page.waitForTimeout(500);
+  const rows = [];
+  await continueWith(page, 'G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;');
+  rows.push(['walking by day', await measure(page)]);
+  await continueWith(page, `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3; G.raidDay = 3;
+    G.p.x = 1038; G.p.y = 1020; G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`);
+  rows.push(['walking at night in rain, fire and torch', await measure(page)]);
+  console.log(`text layer while walking at ${WIDTH} × ${HEIGHT}`);
+  console.log('scene                                      frames   redrawn   words/frame   layer calls ms/frame');
+  for (const [name, r] of rows) {
+    const share = `${r.redrawn} (${Math.round((100 * r.redrawn) / Math.max(1, r.frames))}%)`;
+    console.log(`${name.padEnd(42)} ${String(r.frames).padStart(6)}   ${share.padStart(9)}   ${(r.words / Math.max(1, r.frames)).toFixed(1).padStart(11)}   ${(r.ms / Math.max(1, r.frames)).toFixed(3).padStart(8)}`);
+  }
+} finally {
+  await browser.close();
+  await server.stop();
+}

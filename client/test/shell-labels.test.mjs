@@ -1,0 +1,182 @@
+// World labels and the large map's words: none covers another, none is cut by
+// the view's edge or hidden under a card, the text layer moves by a transform
+// while its words stay, and every map colour reads on its plate.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { placeLabels, labelBox, overlaps } from '../src/shell/labelplace.js';
+import { attachTextLayer, flushText, fontSize } from '../src/shell/textlayer.js';
+import { drawLabel, drawFloat } from '../src/shell/labels.js';
+import { layMapLabels, MAP_TEXT, MARK_COLORS, ENTITY_MARKS } from '../src/shell/map.js';
+import { lootDrop } from '../src/data/animals.js';
+
+// Chinese glyphs a full em wide, the rest a little over half.
+const widthOf = (text, size) => [...text].reduce((w, ch) => w + (ch.codePointAt(0) > 0x2e80 ? size : 0.6 * size), 0);
+
+// A canvas that records what is drawn on it, in the world coordinates the
+// layer draws in, and the rectangles it clears, in device pixels.
+function fakeCanvas(cssW, cssH, ratio) {
+  const calls = { texts: [], clears: [] };
+  const ctx = {
+    font: '', fillStyle: '', globalAlpha: 1, textAlign: '', textBaseline: '',
+    setTransform() {},
+    clearRect(x, y, w, h) { calls.clears.push({ x, y, w, h }); },
+    measureText(text) { return { width: widthOf(text, fontSize(this.font)) }; },
+    fillText(text, x, y) { calls.texts.push({ text, x, y, font: this.font, color: this.fillStyle }); },
+  };
+  const canvas = {
+    width: 0, height: 0, style: { transform: '' },
+    getContext: () => ctx,
+    getBoundingClientRect: () => ({ width: cssW, height: cssH }),
+  };
+  globalThis.devicePixelRatio = ratio;
+  attachTextLayer(canvas);
+  return { canvas, calls };
+}
+
+const SHADOW = '#18332bdd';
+// The words drawn in their own colour (not the shadows), with their boxes.
+const inked = (calls) => calls.texts.filter((t) => t.color !== SHADOW)
+  .map((t) => ({ ...t, box: labelBox(t.x, t.y, widthOf(t.text, fontSize(t.font)), fontSize(t.font)) }));
+
+function assertApart(list) {
+  for (let i = 0; i < list.length; i++) {
+    for (let j = i + 1; j < list.length; j++) {
+      assert.ok(!overlaps(list[i].box, list[j].box), `"${list[i].text}" covers "${list[j].text}"`);
+    }
+  }
+}
+
+test('after one swing fells three wolves, the drops, their prompts and a nearby name never cover each other', () => {
+  const { calls } = fakeCanvas(1280, 720, 1);
+  const view = { w: 731, h: 411 };
+  // Three fell in a heap; a fourth lay a step further off.
+  const wolves = [{ x: 1118, y: 1040 }, { x: 1124, y: 1046 }, { x: 1112, y: 1034 }, { x: 1120, y: 1062 }];
+  for (const w of wolves) drawLabel('战利品 · E', w.x, w.y - 29, '#ebdca5');
+  drawLabel('营地储物箱', 1092, 1008, '#e8d9ae');
+  for (const w of wolves) drawFloat({ text: lootDrop.text, x: w.x, y: w.y - lootDrop.floatAbove, color: '#fff', life: 1 });
+  for (const w of wolves) drawFloat({ text: '-34', x: w.x, y: w.y - 24, color: '#f99', life: 1 });
+  flushText(800, 800, view);
+  const drawn = inked(calls);
+  const words = drawn.filter((t) => t.text !== '-34');
+  assertApart(words);
+  for (const text of ['战利品 · E', '营地储物箱', lootDrop.text]) {
+    assert.ok(words.some((t) => t.text === text), `"${text}" is still said`);
+  }
+  assert.equal(words.filter((t) => t.text === '战利品 · E').length, 1, 'drops lying together have one label');
+  // Short-lived numbers go where they rise, crossing what they cross.
+  assert.deepEqual(drawn.filter((t) => t.text === '-34').map((t) => [t.x, t.y]), wolves.map((w) => [w.x, w.y - 24]));
+});
+
+test('a label the view or a card would cut moves into view when it can, else is left out', () => {
+  const bounds = { x0: 0, y0: 0, x1: 400, y1: 300 };
+  const card = { x0: 0, y0: 0, x1: 140, y1: 120 };
+  const cases = [
+    // [label's spot, shown?, why]
+    [{ x: 200, y: 4 }, true, 'a few pixels over the top: moved down into view'],
+    [{ x: 200, y: -40 }, false, 'far above the top: left out'],
+    [{ x: 396, y: 150 }, true, 'a little past the right edge: moved left'],
+    [{ x: 200, y: 330 }, false, 'far below the bottom: left out'],
+    [{ x: 100, y: 100 }, false, 'under the time card: left out'],
+    [{ x: 150, y: 60 }, false, 'half under the card: left out, not moved out from under it'],
+    [{ x: 200, y: 150 }, true, 'in the open: where it is'],
+  ];
+  for (const [spot, shown, why] of cases) {
+    const label = { text: '潮汐沉船', ...spot, width: 36, size: 9 };
+    placeLabels([label], { bounds, keepOut: [card], reach: 20 });
+    assert.equal(label.shown, shown, why);
+    if (!shown) continue;
+    const box = labelBox(label.px, label.py, label.width, label.size);
+    assert.ok(box.x0 >= bounds.x0 && box.y0 >= bounds.y0 && box.x1 <= bounds.x1 && box.y1 <= bounds.y1, `${why}: wholly in view`);
+    assert.ok(!overlaps(box, card), `${why}: clear of the card`);
+    assert.ok(Math.abs(label.px - spot.x) <= 20 && Math.abs(label.py - spot.y) <= 20, `${why}: near its thing`);
+  }
+});
+
+test('walking only moves the text layer, by whole device pixels, until its words change', () => {
+  // 640 × 360 CSS pixels at a pixel ratio of 2; 731 world pixels across makes
+  // a screen pixel of no whole number of world pixels.
+  const { canvas, calls } = fakeCanvas(640, 360, 2);
+  const view = { w: 731, h: 411 };
+  const frame = (ox, oy, extra) => {
+    drawLabel('南岸营地', 1008, 907, '#eee3b8');
+    drawLabel('营地储物箱', 946, 964, '#e8d9ae');
+    extra?.();
+    flushText(ox, oy, view);
+  };
+  frame(700, 700);
+  const first = calls.texts.length;
+  assert.ok(first > 0);
+  const before = inked(calls);
+  for (const [ox, oy] of [[703, 700], [705, 697], [690, 712]]) {
+    frame(ox, oy);
+    assert.equal(calls.texts.length, first, `no redraw at ${ox}, ${oy}`);
+    const m = /translate\(([-\d.]+)px, ([-\d.]+)px\)/.exec(canvas.style.transform);
+    assert.ok(m, canvas.style.transform);
+    const [dx, dy] = [Number(m[1]) * 2, Number(m[2]) * 2];
+    assert.ok(Number.isInteger(dx) && Number.isInteger(dy), `whole device pixels: ${canvas.style.transform}`);
+    assert.ok(Math.abs(dx - ((700 - ox) * canvas.width) / view.w) <= 0.5, 'moved with the camera');
+    assert.ok(Math.abs(dy - ((700 - oy) * canvas.height) / view.h) <= 0.5, 'moved with the camera');
+  }
+  // A new word redraws the layer where the camera is, unmoved, and clears
+  // where the old words were.
+  calls.clears.length = 0;
+  frame(690, 712, () => drawFloat({ text: '+3 木材', x: 1000, y: 950, color: '#fff', life: 1 }));
+  assert.ok(calls.texts.length > first);
+  assert.equal(canvas.style.transform, '');
+  const sx = canvas.width / view.w;
+  const sy = canvas.height / view.h;
+  for (const t of before) {
+    const x0 = (t.box.x0 - 700) * sx;
+    const y0 = (t.box.y0 - 700) * sy;
+    const x1 = (t.box.x1 - 700) * sx;
+    const y1 = (t.box.y1 - 700) * sy;
+    assert.ok(calls.clears.some((c) => c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1), `"${t.text}" cleared`);
+  }
+});
+
+test('the large map words all stand apart, off the marks and inside the map, at any size', () => {
+  // The old quarry's landmark and the cave's mouth share a spot; the hero is
+  // close by; a landmark sits at the map's top edge.
+  const labels = [
+    { text: '营地', x: 252, y: 238, color: MARK_COLORS.camp },
+    { text: '旧日矿坑', x: 382, y: 197, color: MARK_COLORS.landmark },
+    { text: '矿洞入口', x: 382, y: 197, color: ENTITY_MARKS.portal.color },
+    { text: '苔石遗迹', x: 312, y: 3, color: MARK_COLORS.landmark },
+    { text: '你在这里', x: 372, y: 207, color: MARK_COLORS.hero },
+  ];
+  // At the sizes the map shows at on a desktop every word finds a spot; on a
+  // phone's narrow map a word with no room left is left out.
+  for (const [w, all] of [[504, true], [488, true], [1008, true], [300, false]]) {
+    const scale = w / 504;
+    const h = 396 * scale;
+    const laid = layMapLabels(labels, w, h, scale, (t) => widthOf(t, MAP_TEXT.size));
+    const boxes = laid.map((l) => ({ text: l.text, shown: l.shown, box: labelBox(l.px, l.py, l.width, l.size) }));
+    if (all) assert.deepEqual(boxes.filter((b) => !b.shown).map((b) => b.text), [], `every word shown at ${w}`);
+    assert.ok(boxes.find((b) => b.text === '你在这里').shown, `the hero's word first at ${w}`);
+    assertApart(boxes.filter((b) => b.shown));
+    for (const b of boxes.filter((x) => x.shown)) {
+      assert.ok(b.box.x0 >= 0 && b.box.y0 >= 0 && b.box.x1 <= w && b.box.y1 <= h, `"${b.text}" inside the map at ${w}`);
+      for (const l of labels) {
+        const half = 4 * scale;
+        const mark = { x0: l.x * scale - half, y0: l.y * scale - half, x1: l.x * scale + half, y1: l.y * scale + half };
+        assert.ok(!overlaps(b.box, mark), `"${b.text}" off the mark of "${l.text}" at ${w}`);
+      }
+    }
+  }
+});
+
+// Contrast as the web's accessibility guidelines reckon it.
+const luminance = (hex) => {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+    .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const contrast = (a, b) => {
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+};
+
+test('every map label colour reads on its plate', () => {
+  const colors = [...Object.values(MARK_COLORS), ...Object.values(ENTITY_MARKS).map((m) => m.color)];
+  for (const c of colors) assert.ok(contrast(c, MAP_TEXT.plate) >= 4.5, `${c} on ${MAP_TEXT.plate}: ${contrast(c, MAP_TEXT.plate).toFixed(2)}`);
+});
