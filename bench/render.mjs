@@ -22,7 +22,9 @@ import { fresh } from './client/src/sim/state.js';
 import { S } from './client/src/shell/context.js';
 import { art } from './client/src/shell/art.js';
 import { loadArt } from './client/src/shell/boot.js';
-import { attachScene, generateTerrain, render, groundPaints } from './client/src/shell/render.js';
+import { render } from './client/src/shell/render.js';
+import { attachScene } from './client/src/shell/scene.js';
+import { generateTerrain, groundPaints } from './client/src/shell/groundlayer.js';
 import { attachViewport, resize } from './client/src/shell/viewport.js';
 import { resetHero } from './client/src/shell/hero.js';
 

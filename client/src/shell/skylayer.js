@@ -1,0 +1,71 @@
+// The sky layer, over the night: the rain's streaks, the fog's bands and the
+// building ghost, on a canvas of its own that is cleared and redrawn each
+// frame it holds anything and hidden when it holds nothing.
+import { hash } from '../sim/geometry.js';
+import { rain, fog } from '../sim/time.js';
+import { S } from './context.js';
+import { drawAsset, nearest } from './draw.js';
+import { renderHooks, viewLayer } from './scene.js';
+
+const RAIN = { streak: '#a2bdb650', count: 75, drift: 30, fall: 150 };
+const FOG = { bands: 6, color: '#bdc9b414', w: 260, h: 22, drift: 0.06, shift: 120 };
+
+let layer = viewLayer(null);
+
+export function attachSky(canvas) {
+  layer = viewLayer(canvas);
+}
+
+function drawRain(ctx, t, w, h) {
+  ctx.strokeStyle = RAIN.streak;
+  ctx.lineWidth = 1;
+  ctx.beginPath();
+  for (let i = 0; i < RAIN.count; i++) {
+    const x = nearest((hash(i, 3) * w + RAIN.drift * t) % w) + 0.5;
+    const y = nearest((hash(i, 4) * h + RAIN.fall * t) % h);
+    ctx.moveTo(x, y);
+    ctx.lineTo(x - 3, y + 7);
+  }
+  ctx.stroke();
+}
+
+function drawFog(ctx, t, w, h) {
+  ctx.fillStyle = FOG.color;
+  for (let i = 0; i < FOG.bands; i++) {
+    ctx.fillRect(nearest((0.5 * Math.sin(FOG.drift * t + i) + 0.5) * w - FOG.shift), nearest((i / FOG.bands) * h), FOG.w, FOG.h);
+  }
+}
+
+function drawGhost(ctx) {
+  const cur = S.buildCursor;
+  const before = ctx.globalAlpha;
+  ctx.globalAlpha = 0.55;
+  drawAsset(ctx, 'shelter-' + S.buildMode, cur.x, cur.y);
+  ctx.globalAlpha = before;
+  const ok = renderHooks.canPlace ? renderHooks.canPlace(S.buildMode, cur) : false;
+  ctx.strokeStyle = ok ? '#bfe5a1' : '#eb897a';
+  ctx.lineWidth = 1;
+  ctx.strokeRect(nearest(cur.x - 35) + 0.5, nearest(cur.y - 28) + 0.5, 70, 56);
+}
+
+export function draw(f) {
+  const { view, t } = f;
+  const wet = rain(f.G) && f.area.kind !== 'cave';
+  const foggy = !!fog(f.G);
+  const ghost = !!(S.buildMode && S.buildCursor);
+  const was = layer.shown;
+  layer.show(wet || foggy || ghost);
+  const ctx = layer.ctx;
+  if (!ctx || (!layer.shown && !was)) return;
+  if (!layer.fit(view)) ctx.clearRect(0, 0, view.w, view.h);
+  if (!layer.shown) return;
+  ctx.imageSmoothingEnabled = false;
+  if (wet) drawRain(ctx, t, view.w, view.h);
+  if (foggy) drawFog(ctx, t, view.w, view.h);
+  if (ghost) {
+    ctx.save();
+    ctx.translate(-f.ox, -f.oy);
+    drawGhost(ctx);
+    ctx.restore();
+  }
+}
