@@ -38,3 +38,43 @@ test('the lazy painter paints what a view needs once, then the rest a block a st
   assert.equal(lazy.complete, true);
   assert.equal(lazy.step(), false);
 });
+
+test('the ground window stays while the view is inside it, else centres on the view within the world', async () => {
+  const { groundWindow } = await import('../src/shell/groundlayer.js');
+  const { WORLD_W, WORLD_H } = await import('../src/data/world.js');
+  const view = { w: 731, h: 411 };
+  const first = groundWindow(null, 600, 500, view);
+  assert.deepEqual(first, { x: 472, y: 372, w: 987, h: 667 });
+  const cases = [
+    // [ox, oy, kept, expected window or null when kept]
+    [600 + 128, 500 + 128, true, null], // to the far corner of the margin
+    [472, 372, true, null],
+    [600 + 129, 500, false, { x: 601, y: 372, w: 987, h: 667 }], // a pixel past it
+    [WORLD_W - view.w, WORLD_H - view.h, false, { x: WORLD_W - 987, y: WORLD_H - 667, w: 987, h: 667 }],
+    [0, 0, false, { x: 0, y: 0, w: 987, h: 667 }],
+  ];
+  for (const [ox, oy, kept, want] of cases) {
+    const win = groundWindow(first, ox, oy, view);
+    if (kept) assert.equal(win, first, `view at ${ox}, ${oy}`);
+    else assert.deepEqual(win, want, `view at ${ox}, ${oy}`);
+  }
+  // A view wider than the world: the whole width, kept from frame to frame.
+  const wide = { w: WORLD_W + 300, h: 411 };
+  const all = groundWindow(null, 0, 300, wide);
+  assert.deepEqual([all.x, all.w], [0, WORLD_W]);
+  assert.equal(groundWindow(all, 0, 300, wide), all);
+});
+
+test('the ground layer has the scene\'s pixel size and moves by whole device pixels', async () => {
+  const { groundPlacement } = await import('../src/shell/groundlayer.js');
+  const view = { w: 731, h: 411 };
+  const box = { w: 1280, h: 719.5 };
+  for (const ratio of [1, 1.5, 2]) {
+    const at = groundPlacement(-128.3, -77, 987, 667, view, box, ratio);
+    assert.ok(Math.abs(at.w - (987 * 1280) / 731) < 1e-9 && Math.abs(at.h - (667 * 719.5) / 411) < 1e-9);
+    for (const [v, exact] of [[at.x, (-128.3 * 1280) / 731], [at.y, (-77 * 719.5) / 411]]) {
+      assert.ok(Number.isInteger(v * ratio), `${v} at ratio ${ratio}`);
+      assert.ok(Math.abs(v - exact) <= 0.5 / ratio, `${v} against ${exact}`);
+    }
+  }
+});
