@@ -1,7 +1,8 @@
 // The real game page as a player meets it: served by the launcher, headless
 // Chromium without a GPU, at 1280 × 720 unless told. Prints the warm reload
 // to unlocked title buttons (median), then frames per second and main-thread
-// time per frame from Chromium's own task accounting: the title card's first
+// time per frame from Chromium's own task accounting and from a trace of
+// the threads' CPU time: the title card's first
 // second after the unlock and after it, a new run's first second, then
 // walking by day, at night in the rain with the camp fire and a torch lit,
 // at sea, in the cave and in a late-game camp under a night raid, each
@@ -55,17 +56,45 @@ async function unlocked(page) {
 
 const metric = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
 
+// CPU time, in ms, of the page's main thread and of the compositor threads
+// (the page's, and the one that draws the layers on the screen) over a trace: the threads' own clocks, which time spent waiting for a core
+// on a busy machine does not inflate (TaskDuration is wall time).
+async function traced(cdp, act) {
+  const events = [];
+  const collect = (e) => events.push(...e.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { categories: 'toplevel,__metadata', transferMode: 'ReportEvents' });
+  await act();
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  await done;
+  cdp.off('Tracing.dataCollected', collect);
+  const names = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
+  const cpu = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || e.name !== 'ThreadControllerImpl::RunTask' || !(e.tdur >= 0)) continue;
+    const key = `${e.pid}/${e.tid}`;
+    cpu.set(key, (cpu.get(key) || 0) + e.tdur / 1000);
+  }
+  // The busiest of each kind is the game page's.
+  const busiest = (name) => Math.max(0, ...[...cpu].filter(([k]) => names.get(k) === name).map(([, v]) => v));
+  return { main: busiest('CrRendererMain'), compositor: busiest('Compositor') + busiest('VizCompositorThread') };
+}
+
 // Frames and main-thread time while `act` plays, from the moment of the call.
 async function measure(page, cdp, act) {
   const m0 = await metric(cdp);
   const t0 = await page.evaluate(() => performance.now());
-  await act();
+  const cpu = await traced(cdp, act);
   const m1 = await metric(cdp);
   const t1 = await page.evaluate(() => performance.now());
   const frames = await page.evaluate(([a, b]) => window.__frameTimes.filter((t) => t > a && t <= b).length, [t0, t1]);
   return {
     fps: (frames * 1000) / (t1 - t0),
     taskMs: ((m1.TaskDuration - m0.TaskDuration) * 1000) / frames,
+    cpuMs: cpu.main / frames,
+    compositorMs: cpu.compositor / frames,
     scriptMs: ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / frames,
     styleLayoutMs: ((m1.RecalcStyleDuration - m0.RecalcStyleDuration + m1.LayoutDuration - m0.LayoutDuration) * 1000) / frames,
     heapMB: m1.JSHeapUsedSize / 2 ** 20,
@@ -154,9 +183,10 @@ try {
   console.log(`cold load to unlocked title: ${cold.toFixed(0)} ms`);
   console.log(`warm reload to unlocked title: median ${median(warm).toFixed(0)} ms of ${RELOADS} (${warm.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`late camp: raid of day ${raid} came`);
-  console.log('scene                                      fps   main-thread ms/frame  (script, style+layout)   JS heap MB   glass');
+  console.log('main thread: task (wall) ms a frame, as Chromium counts it; CPU ms a frame of the main thread and the compositors, from a trace');
+  console.log('scene                                      fps   main task  main CPU  compositor CPU  (script, style+layout)  JS heap MB  glass');
   for (const [name, r] of rows) {
-    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)}   ${r.taskMs.toFixed(2).padStart(8)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)})   ${r.heapMB.toFixed(1).padStart(14)}   ${r.solid ? 'solid' : 'blurred'}`);
+    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)} ${r.taskMs.toFixed(2).padStart(10)} ${r.cpuMs.toFixed(2).padStart(9)} ${r.compositorMs.toFixed(2).padStart(15)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)}) ${r.heapMB.toFixed(1).padStart(12)}  ${r.solid ? 'solid' : 'blurred'}`);
   }
 } finally {
   await browser.close();
