@@ -1,6 +1,8 @@
 // Cost of one scene frame in headless Chromium at 1280 × 720 and zoom 1.75:
 // the demonstration island at noon, and at night in the rain with the camp
-// fire and a torch lit. Prints median and 99th percentile against targets.
+// fire and a torch lit, each still and walking. Prints median and 99th
+// percentile against targets; "flushed" includes drawing out every layer
+// the frame touched (the scene, and the ground window, night and sky).
 // usage: node bench/render.mjs [frames]   (needs a built tree in build/game)
 // Screenshots of both scenes go to build/review/shell for a look.
 import { createServer } from 'node:http';
@@ -24,7 +26,9 @@ import { art } from './client/src/shell/art.js';
 import { loadArt } from './client/src/shell/boot.js';
 import { render } from './client/src/shell/render.js';
 import { attachScene } from './client/src/shell/scene.js';
-import { generateTerrain, groundPaints } from './client/src/shell/groundlayer.js';
+import { attachGround, generateTerrain, groundPaints } from './client/src/shell/groundlayer.js';
+import { attachNight } from './client/src/shell/nightlayer.js';
+import { attachSky } from './client/src/shell/skylayer.js';
 import { attachViewport, resize } from './client/src/shell/viewport.js';
 import { resetHero } from './client/src/shell/hero.js';
 
@@ -32,6 +36,12 @@ const canvas = document.getElementById('game');
 S.viewScale = 1.75;
 S.G = fresh(24785);
 attachScene(canvas);
+// The layers the page shows over and under the scene, off screen here: the
+// work of keeping them is the frame's, their blending the compositor's.
+const layers = [0, 1, 2].map(() => document.createElement('canvas'));
+attachGround(layers[0]);
+attachNight(layers[1]);
+attachSky(layers[2]);
 attachViewport(canvas);
 resetHero();
 loadArt({ base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION }, () => generateTerrain());
@@ -42,8 +52,9 @@ const SCENES = {
   noon: (G) => { G.time = 120; G.fuel = 0; G.torch = 0; },
   'night, rain': (G) => { G.time = 5 * 240 + 0.8 * 240; G.build.fire = true; G.fuel = 200; G.torch = 200; },
 };
-// The same night with the hero walking a pixel a frame, so nothing can be reused.
-const WALK = { 'night, rain, walking': true };
+// The same scenes with the hero walking a pixel a frame, so nothing can be reused.
+const WALK = { 'noon, walking': true, 'night, rain, walking': true };
+SCENES['noon, walking'] = SCENES.noon;
 SCENES['night, rain, walking'] = SCENES['night, rain'];
 
 function stats(list) {
@@ -60,7 +71,6 @@ window.showScene = async (name) => {
 
 window.runBench = async (frames) => {
   while (!art.artReady) await new Promise((r) => setTimeout(r, 20));
-  const ctx = canvas.getContext('2d');
   const out = { view: { ...S.view }, paintsBefore: groundPaints() };
   for (const [name, set] of Object.entries(SCENES)) {
     set(S.G);
@@ -73,7 +83,7 @@ window.runBench = async (frames) => {
       const t0 = performance.now();
       render();
       const t1 = performance.now();
-      ctx.getImageData(0, 0, 1, 1);
+      for (const c of [canvas, ...layers]) if (c.width && !c.hidden) c.getContext('2d').getImageData(0, 0, 1, 1);
       const t2 = performance.now();
       if (i >= 30) { submit.push(t1 - t0); flushed.push(t2 - t0); }
     }
@@ -133,7 +143,7 @@ async function main() {
     const f = (v) => v.toFixed(3).padStart(7);
     console.log(`render() at 1280 × 720, zoom 1.75 → view ${r.view.w} × ${r.view.h}, ${FRAMES} frames per scene`);
     console.log('scene                  measure        median      p99      max   target median / p99');
-    for (const name of ['noon', 'night, rain', 'night, rain, walking']) {
+    for (const name of ['noon', 'noon, walking', 'night, rain', 'night, rain, walking']) {
       for (const kind of ['submit', 'flushed']) {
         const s = r[name][kind];
         const ok = s.median < TARGET.median && s.p99 < TARGET.p99 ? 'met' : 'MISSED';
