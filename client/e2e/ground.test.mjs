@@ -1,6 +1,5 @@
 // The ground in real Chromium: painted in pieces as the view comes to it,
-// it is the ground painted at once, and the window the page shows of it
-// holds that ground wherever the camera goes.
+// it is the ground painted at once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { dirname, join } from 'node:path';
@@ -15,14 +14,13 @@ const src = join(dirname(fileURLToPath(import.meta.url)), '..', 'src');
 // the cut, so the soft edges of the home island's long curves (its paths, the
 // sea routes) may differ by a few levels where a piece ends; anything missing
 // or misplaced differs by far more, over far more bytes.
-const CLOSE = { level: 16, share: 0.01 };
+const CLOSE = { level: 16, share: 0.002 };
 
 const ENTRY = `
 import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
 import { makeCanvas, homeGroundPainter, areaGroundPainter } from './shell/ground.js';
 import { lazyPainter } from './shell/lazypaint.js';
-import { attachGround, paintGround, draw, groundWindow } from './shell/groundlayer.js';
 import { generateTerrain } from './sim/terrain.js';
 import { areas, ports } from './data/areas.js';
 import { WORLD_W, WORLD_H, camp, beacon, landmarks } from './data/world.js';
@@ -77,29 +75,6 @@ window.piecesAgainstOnce = async (id) => {
   while (lazy.step());
   return compare(pixels(whole, 0, 0, WORLD_W, WORLD_H), pixels(pieces, 0, 0, WORLD_W, WORLD_H));
 };
-
-// Walks the camera over the home island; after each frame the view's part of
-// the window must be the ground painted at once.
-window.windowAlongWalk = async () => {
-  await artIn;
-  const whole = atOnce('home');
-  const layer = document.createElement('canvas');
-  document.body.append(layer);
-  attachGround(layer);
-  paintGround(generateTerrain('home'), 'home');
-  const view = { w: 731, h: 411 };
-  const scratch = makeCanvas(view.w, view.h).getContext('2d');
-  const out = [];
-  let win = null;
-  const stops = [[600, 500], [640, 520], [900, 700], [1285, 1173], [1285, 0], [0, 0], [300, 60]];
-  for (const [ox, oy] of stops) {
-    draw({ ctx: scratch, G: {}, t: 0, ox, oy, view, area: { id: 'home', kind: 'island' }, home: true, cave: false });
-    win = groundWindow(win, ox, oy, view);
-    const shown = pixels(layer, ox - win.x, oy - win.y, view.w, view.h);
-    out.push({ ox, oy, moved: layer.style.transform, ...compare(pixels(whole, ox, oy, view.w, view.h), shown) });
-  }
-  return out;
-};
 `;
 
 let server;
@@ -141,18 +116,6 @@ test('every ground painted in pieces, nearest the view first, is the ground pain
     const r = await page.evaluate((a) => window.piecesAgainstOnce(a), id);
     assert.ok(r.most <= CLOSE.level && r.share < CLOSE.share, `${id}: at most ${r.most} levels, ${(r.share * 100).toFixed(3)}% of bytes differ`);
   }
-  assert.deepEqual(errors, []);
-  await page.close();
-});
-
-test('the window of the ground follows the camera: near moves keep it, far ones copy it again', LIMIT, async () => {
-  const { page, errors } = await checkPage();
-  const frames = await page.evaluate(() => window.windowAlongWalk());
-  for (const f of frames) {
-    assert.ok(f.most <= CLOSE.level && f.share < CLOSE.share, `view at ${f.ox}, ${f.oy}: at most ${f.most} levels, ${(f.share * 100).toFixed(3)}% differ`);
-  }
-  // The layer is moved, not redrawn, for a step inside the window.
-  assert.notEqual(frames[0].moved, frames[1].moved);
   assert.deepEqual(errors, []);
   await page.close();
 });

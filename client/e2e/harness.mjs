@@ -190,32 +190,3 @@ export const titleReady = (page, timeout = 20000) => page.waitForFunction(() => 
   const cont = document.getElementById('continueBtn');
   return !start.disabled || (!cont.hidden && !cont.disabled);
 }, null, { timeout });
-
-// ---- the world as the player sees it ------------------------------------------
-
-// Installs window.readScene() in the page: the world's layers (the ground
-// window moved by the compositor, the scene, the night and the sky) composed
-// at the scene's resolution, as ImageData; the HUD and world text left out.
-export const installSceneReader = (page) => page.evaluate(() => {
-  window.readScene = () => {
-    const scene = document.getElementById('game');
-    const { width: w, height: h } = scene;
-    const out = document.createElement('canvas');
-    out.width = w;
-    out.height = h;
-    const ctx = out.getContext('2d');
-    ctx.fillStyle = getComputedStyle(scene.parentElement).backgroundColor;
-    ctx.fillRect(0, 0, w, h);
-    const ground = document.getElementById('ground');
-    if (ground && !ground.hidden) {
-      const m = new DOMMatrix(getComputedStyle(ground).transform);
-      const k = w / scene.getBoundingClientRect().width; // scene pixels a CSS pixel
-      ctx.drawImage(ground, Math.round(m.e * k), Math.round(m.f * k));
-    }
-    for (const id of ['game', 'gameNight', 'gameSky']) {
-      const c = document.getElementById(id);
-      if (c && !c.hidden) ctx.drawImage(c, 0, 0, w, h);
-    }
-    return ctx.getImageData(0, 0, w, h);
-  };
-});

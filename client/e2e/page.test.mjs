@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, installSceneReader, REVIEW_DIR } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, REVIEW_DIR } from './harness.mjs';
 
 const LIMIT = { timeout: 60000 };
 const SCRIPTS = [
@@ -36,7 +36,8 @@ const startReady = (page) => page.waitForFunction(() => !document.getElementById
 
 // Share of scene pixels that read as grass, sand and water.
 function sceneColours() {
-  const { data: d, width, height } = window.readScene();
+  const c = document.getElementById('game');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
   let green = 0;
   let sand = 0;
   let water = 0;
@@ -47,7 +48,7 @@ function sceneColours() {
     else if (b >= r + 25 && g >= r + 25) water++;
   }
   const n = d.length / 4;
-  return { w: width, h: height, green: green / n, sand: sand / n, water: water / n };
+  return { w: c.width, h: c.height, green: green / n, sand: sand / n, water: water / n };
 }
 
 test('the page loads its nine scripts in order, boots without a console error and draws the island', LIMIT, async () => {
@@ -72,7 +73,6 @@ test('the page loads its nine scripts in order, boots without a console error an
     'CONCH_HERO_ANIMATION', 'CONCH_JOURNEY', 'CONCH_MOTION',
   ]);
   // The hero starts at the camp: the view is meadow with the camp in it.
-  await installSceneReader(page);
   const camp = await page.evaluate(sceneColours);
   assert.ok(camp.green > 0.5, `meadow share ${camp.green}`);
   // Before a run, keys do nothing; the zoom buttons (under the title card,
@@ -147,9 +147,9 @@ test('the scene behind the title is the same island on every load', LIMIT, async
     await page.goto(server.url);
     await startReady(page);
     await page.waitForTimeout(300);
-    await installSceneReader(page);
     const grey = await page.evaluate(() => {
-      const d = window.readScene().data;
+      const c = document.getElementById('game');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       const out = new Uint8Array(d.length / 4);
       for (let i = 0; i < out.length; i++) out[i] = (d[4 * i] * 3 + d[4 * i + 1] * 5 + d[4 * i + 2] * 2) / 10;
       let bin = '';

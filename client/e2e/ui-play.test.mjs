@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { watchErrors, titleReady, serveGame, AUTO_SAVE, refuseStorage, restoreStorage, withBrowser, installSceneReader } from './harness.mjs';
+import { watchErrors, titleReady, serveGame, AUTO_SAVE, refuseStorage, restoreStorage, withBrowser } from './harness.mjs';
 
 const LIMIT = { timeout: 90000 };
 
@@ -37,16 +37,14 @@ async function hold(page, key, ms) {
   await page.keyboard.up(key);
 }
 
-// Average brightness of the world as shown, 0..255.
-const sceneLight = async (page) => {
-  await installSceneReader(page);
-  return page.evaluate(() => {
-    const d = window.readScene().data;
-    let sum = 0;
-    for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
-    return sum / (d.length / 4) / 3;
-  });
-};
+// Average brightness of the scene canvas, 0..255.
+const sceneLight = (page) => page.evaluate(() => {
+  const c = document.getElementById('game');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let sum = 0;
+  for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+  return sum / (d.length / 4) / 3;
+});
 
 // A stored state changed in the page, then the page reloaded to the title card.
 async function rewriteSave(page, patch) {

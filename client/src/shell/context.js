@@ -14,7 +14,6 @@ export const S = {
   pointerMove: null, // walk target from a click on the scene
   holdInteract: false, // the touch interact button is held
   view: { w: 640, h: 360 }, // drawing buffer in world pixels
-  box: { w: 0, h: 0 }, // the scene's box in CSS pixels
   cam: { x: 0, y: 0 }, // world point at the view's top-left
   viewScale: initialScale(typeof window === 'undefined' ? Infinity : window.innerWidth),
   terrain: null, // tile kinds of the current area

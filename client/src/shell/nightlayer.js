@@ -1,13 +1,13 @@
 // The night layer: the night's shade with the light pools cut out of it, and
-// a rainy day's or night's wash, on a canvas of its own over the scene. It is
-// redrawn only where it changed, so a still night costs the page nothing;
-// the compositor lays it over the scene.
+// a rainy night's wash, kept in an overlay of the view's size that is
+// redrawn only where it changed and laid over the scene each frame; a rainy
+// day's wash alone.
 import { camp, beacon } from '../data/world.js';
 import { phase, rain, darkness as darknessAt } from '../sim/time.js';
 import { cutPool } from './light.js';
-import { viewLayer } from './scene.js';
+import { makeCanvas } from './ground.js';
 
-export const RAIN_WASH = '#5f858c20';
+const RAIN_WASH = '#5f858c20';
 
 const LIGHT = {
   hero: { lift: 10, torch: 135, bare: 42, s: 0.92 },
@@ -16,11 +16,7 @@ const LIGHT = {
   beacon: { lift: 40, r: 110, s: 0.9 },
 };
 
-let layer = viewLayer(null);
-
-export function attachNight(canvas) {
-  layer = viewLayer(canvas);
-}
+let overlay = null;
 
 // Pools of this frame as flat (x, y, r, s) quadruples in view coordinates.
 const pools = [];
@@ -41,11 +37,9 @@ function unchanged(d, wash, w, h) {
   return true;
 }
 
-// No pools by day: there is no shade to cut them from.
-function collectPools(f, d) {
+function collectPools(f) {
   const G = f.G;
   poolCount = 0;
-  if (!(d > 0)) return;
   const h = LIGHT.hero;
   pool4(G.p.x - f.ox, G.p.y - h.lift - f.oy, G.torch > 0 || f.cave ? h.torch : h.bare, h.s);
   if (f.home && G.fuel > 0) pool4(camp.x - f.ox, camp.y - LIGHT.fire.lift - f.oy, LIGHT.fire.r, LIGHT.fire.s);
@@ -100,28 +94,41 @@ function shadeBox(c, d, wash, box) {
 
 // All of the overlay is redrawn when the shade, the wash or the view
 // changes, else only around pools that moved (walking by the camp fire
-// moves its pool across the screen every frame).
+// moves its pool across the screen every frame). Laying one translucent
+// layer over another is the same as laying their blend, so a rainy night's
+// wash lies in the overlay: one full-view blend fewer a frame.
 export function draw(f) {
-  const { view } = f;
+  const { ctx, view } = f;
   const cave = f.area.kind === 'cave';
   // The overlay holds its alpha in 8 bits: finer steps of the shade would
   // redraw it for nothing.
   const d = Math.round(darknessAt(phase(f.G), cave) * 255) / 255;
   const wash = rain(f.G) && !cave ? RAIN_WASH : null;
-  layer.show(d > 0 || !!wash);
-  if (!layer.shown || !layer.ctx) return;
-  collectPools(f, d);
-  const cleared = layer.fit(view);
-  if (!cleared && unchanged(d, wash, view.w, view.h)) return;
-  const whole = { x: 0, y: 0, w: view.w, h: view.h };
-  const partial = !cleared && last.d === d && last.wash === wash && last.w === view.w && last.h === view.h && last.count === poolCount;
-  let box = partial ? movedPoolsBox() : whole;
-  if (!box || box.w * box.h > (whole.w * whole.h) / 2) box = whole;
-  shadeBox(layer.ctx, d, wash, box);
-  last.d = d;
-  last.wash = wash;
-  last.w = view.w;
-  last.h = view.h;
-  last.count = poolCount;
-  for (let i = 0; i < poolCount; i++) last.pools[i] = pools[i];
+  if (!(d > 0)) {
+    if (wash) {
+      ctx.fillStyle = wash;
+      ctx.fillRect(0, 0, view.w, view.h);
+    }
+    return;
+  }
+  if (!overlay) overlay = makeCanvas(view.w, view.h);
+  collectPools(f);
+  if (!unchanged(d, wash, view.w, view.h)) {
+    const whole = { x: 0, y: 0, w: view.w, h: view.h };
+    const partial = last.d === d && last.wash === wash && last.w === view.w && last.h === view.h && last.count === poolCount;
+    let box = partial ? movedPoolsBox() : whole;
+    if (!box || box.w * box.h > (whole.w * whole.h) / 2) box = whole;
+    if (overlay.width !== view.w || overlay.height !== view.h) {
+      overlay.width = view.w;
+      overlay.height = view.h;
+    }
+    shadeBox(overlay.getContext('2d'), d, wash, box);
+    last.d = d;
+    last.wash = wash;
+    last.w = view.w;
+    last.h = view.h;
+    last.count = poolCount;
+    for (let i = 0; i < poolCount; i++) last.pools[i] = pools[i];
+  }
+  ctx.drawImage(overlay, 0, 0);
 }

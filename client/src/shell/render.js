@@ -1,13 +1,11 @@
-// The world renderer: one frame, layer by layer from the ground up. The
-// ground, the night and the sky are canvases of their own that the
-// compositor lays over each other; things and effects are drawn on the
-// scene between them; world text goes to the text layer.
+// The world renderer: one frame, layer by layer from the ground up, each
+// drawn on the scene over the one before; world text goes to the text layer.
 import { WORLD_W, WORLD_H } from '../data/world.js';
 import { art } from './art.js';
 import { S, pageTime } from './context.js';
 import { cameraFor } from './view.js';
 import { flushText } from './textlayer.js';
-import { sceneContext, currentArea } from './scene.js';
+import { sceneContext, currentArea, SCENE_BACK } from './scene.js';
 import * as ground from './groundlayer.js';
 import * as things from './thingslayer.js';
 import * as effects from './effectslayer.js';
@@ -34,8 +32,6 @@ function begin(ctx) {
     cave: area.kind === 'cave',
   });
   ctx.imageSmoothingEnabled = false;
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.clearRect(0, 0, view.w, view.h);
   return frame;
 }
 
@@ -43,13 +39,18 @@ export function render() {
   const ctx = sceneContext();
   if (!S.G || !ctx) return;
   const f = begin(ctx);
-  // Until the art is in there is no island to show, only the stage's backdrop.
-  if (!art.artReady) return;
+  // Until the art is in there is no island to show, only its backdrop.
+  if (!art.artReady) {
+    ctx.fillStyle = SCENE_BACK;
+    ctx.fillRect(0, 0, f.view.w, f.view.h);
+    return;
+  }
+  ctx.save();
   ctx.translate(-f.ox, -f.oy);
   ground.draw(f);
   things.draw(f);
   effects.draw(f);
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.restore();
   night.draw(f);
   sky.draw(f);
   flushText(f.ox, f.oy, f.view);

@@ -1,6 +1,6 @@
-// What every layer of the world renderer shares: the scene canvas the
-// things are drawn on, the area on show, and the rules owned elsewhere that
-// the renderer asks once they exist.
+// What every layer of the world renderer shares: the scene canvas they draw
+// on, the area on show, and the rules owned elsewhere that the renderer asks
+// once they exist.
 import * as X from '../expedition.js';
 import { S } from './context.js';
 
@@ -15,11 +15,14 @@ export const renderHooks = {
 
 const scene = { canvas: null, ctx: null };
 
-// The scene canvas is transparent: the ground shows through it from its own
-// layer below.
+// The scene is opaque (whatever the ground leaves uncovered is painted the
+// page's own background), which spares the compositor a blend of the whole
+// canvas every frame.
+export const SCENE_BACK = '#0d1719';
+
 export function attachScene(canvas) {
   scene.canvas = canvas;
-  scene.ctx = canvas.getContext('2d');
+  scene.ctx = canvas.getContext('2d', { alpha: false });
 }
 
 export function sceneContext() {
@@ -32,29 +35,4 @@ export function areaRecord(id) {
 
 export function currentArea() {
   return areaRecord((S.G && S.G.area) || 'home');
-}
-
-// A layer of the view's size, stretched like the scene: its drawing buffer
-// follows the view, and it is shown only while it holds something.
-export function viewLayer(canvas) {
-  const ctx = canvas ? canvas.getContext('2d') : null;
-  let shown = !!canvas && !canvas.hidden;
-  return {
-    ctx,
-    // Matches the buffer to the view; true when that cleared it.
-    fit(view) {
-      if (!canvas || (canvas.width === view.w && canvas.height === view.h)) return false;
-      canvas.width = view.w;
-      canvas.height = view.h;
-      return true;
-    },
-    show(on) {
-      if (!canvas || shown === on) return;
-      shown = on;
-      canvas.hidden = !on;
-    },
-    get shown() {
-      return shown;
-    },
-  };
 }

@@ -1,20 +1,13 @@
 // The sky layer, over the night: the rain's streaks, the fog's bands and the
-// building ghost, on a canvas of its own that is cleared and redrawn each
-// frame it holds anything and hidden when it holds nothing.
+// building ghost.
 import { hash } from '../sim/geometry.js';
 import { rain, fog } from '../sim/time.js';
 import { S } from './context.js';
 import { drawAsset, nearest } from './draw.js';
-import { renderHooks, viewLayer } from './scene.js';
+import { renderHooks } from './scene.js';
 
 const RAIN = { streak: '#a2bdb650', count: 75, drift: 30, fall: 150 };
 const FOG = { bands: 6, color: '#bdc9b414', w: 260, h: 22, drift: 0.06, shift: 120 };
-
-let layer = viewLayer(null);
-
-export function attachSky(canvas) {
-  layer = viewLayer(canvas);
-}
 
 function drawRain(ctx, t, w, h) {
   ctx.strokeStyle = RAIN.streak;
@@ -49,20 +42,10 @@ function drawGhost(ctx) {
 }
 
 export function draw(f) {
-  const { view, t } = f;
-  const wet = rain(f.G) && f.area.kind !== 'cave';
-  const foggy = !!fog(f.G);
-  const ghost = !!(S.buildMode && S.buildCursor);
-  const was = layer.shown;
-  layer.show(wet || foggy || ghost);
-  const ctx = layer.ctx;
-  if (!ctx || (!layer.shown && !was)) return;
-  if (!layer.fit(view)) ctx.clearRect(0, 0, view.w, view.h);
-  if (!layer.shown) return;
-  ctx.imageSmoothingEnabled = false;
-  if (wet) drawRain(ctx, t, view.w, view.h);
-  if (foggy) drawFog(ctx, t, view.w, view.h);
-  if (ghost) {
+  const { ctx, view, t } = f;
+  if (rain(f.G) && f.area.kind !== 'cave') drawRain(ctx, t, view.w, view.h);
+  if (fog(f.G)) drawFog(ctx, t, view.w, view.h);
+  if (S.buildMode && S.buildCursor) {
     ctx.save();
     ctx.translate(-f.ox, -f.oy);
     drawGhost(ctx);

@@ -17,8 +17,6 @@ export function resize() {
   const v = viewSize(box.width, box.height, S.viewScale);
   S.view.w = v.w;
   S.view.h = v.h;
-  S.box.w = box.width;
-  S.box.h = box.height;
   if (canvas.width !== v.w) canvas.width = v.w;
   if (canvas.height !== v.h) canvas.height = v.h;
   canvas.getContext('2d').imageSmoothingEnabled = false;
