@@ -1,22 +1,40 @@
 // The real game page as a player meets it: served by the launcher, headless
-// Chromium at 1280 × 720 without a GPU. Prints the warm reload to unlocked
-// title buttons (median), then frames per second and main-thread time per
-// frame from Chromium's own task accounting on the title card, walking by
-// day, and walking at night in the rain with the camp fire and a torch lit,
-// and the JS heap after each. Each walk is measured twice: at once after
-// the page loads, and again after as much walking again: the first seconds
-// after a load cost more than the play that follows.
-// usage: node bench/page.mjs [seconds per scene]   (build the launcher first)
+// Chromium without a GPU, at 1280 × 720 unless told. Prints the warm reload
+// to unlocked title buttons (median), then frames per second and main-thread
+// time per frame from Chromium's own task accounting and from a trace of
+// the threads' CPU time: the title card's first
+// second after the unlock and after it, a new run's first second, then
+// walking by day, at night in the rain with the camp fire and a torch lit,
+// at sea, in the cave and in a late-game camp under a night raid, each
+// measured at once after its load and again after as much walking again
+// (the first seconds after a load cost more than the play that follows).
+// usage: node bench/page.mjs [--seconds N] [--size 1920x1080] [--shots DIR] [--reloads N]
+//   (build the launcher first; CONCH_LAUNCHER picks another build)
 import { loadavg } from 'node:os';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { startServer, openBrowser, editSave, reloadAndContinue } from '../client/e2e/harness.mjs';
 
-const SECONDS = Number(process.argv[2]) || 6;
-const RELOADS = 7;
+const arg = (name, fallback) => {
+  const i = process.argv.indexOf('--' + name);
+  return i >= 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
+};
+const SECONDS = Number(arg('seconds', 6));
+const RELOADS = Number(arg('reloads', 7));
+const [WIDTH, HEIGHT] = arg('size', '1280x720').split('x').map(Number);
+const SHOTS = arg('shots', null);
 
-// Notes the moment a way into the game unlocks, from navigation start: the
-// page's script locks the buttons first (the markup has them open).
-const watchUnlock = () => {
+// Notes the moment a way into the game unlocks, from navigation start (the
+// page's script locks the buttons first; the markup has them open), and
+// counts frames with their times from the start of the page.
+const watchPage = () => {
   window.__unlockedAt = null;
+  window.__frameTimes = [];
+  const count = (t) => {
+    window.__frameTimes.push(t);
+    requestAnimationFrame(count);
+  };
+  requestAnimationFrame(count);
   let locked = false;
   const ready = () => {
     const start = document.getElementById('startBtn');
@@ -36,29 +54,47 @@ async function unlocked(page) {
   return page.evaluate(() => window.__unlockedAt);
 }
 
-// Frames and main-thread time over a scene; `act` plays while it is timed.
-async function measure(page, cdp, act) {
-  await page.evaluate(() => {
-    if (window.__frames !== undefined) return; // one counter per page
-    window.__frames = 0;
-    const count = () => {
-      window.__frames++;
-      requestAnimationFrame(count);
-    };
-    requestAnimationFrame(count);
-  });
-  await page.waitForTimeout(500);
-  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const m0 = await metric();
-  const f0 = await page.evaluate(() => window.__frames);
+const metric = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+
+// CPU time, in ms, of the page's main thread and of the compositor threads
+// (the page's, and the one that draws the layers on the screen) over a trace: the threads' own clocks, which time spent waiting for a core
+// on a busy machine does not inflate (TaskDuration is wall time).
+async function traced(cdp, act) {
+  const events = [];
+  const collect = (e) => events.push(...e.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { categories: 'toplevel,__metadata', transferMode: 'ReportEvents' });
   await act();
-  const m1 = await metric();
-  const f1 = await page.evaluate(() => window.__frames);
-  const seconds = m1.Timestamp - m0.Timestamp;
-  const frames = f1 - f0;
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  await done;
+  cdp.off('Tracing.dataCollected', collect);
+  const names = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
+  const cpu = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || e.name !== 'ThreadControllerImpl::RunTask' || !(e.tdur >= 0)) continue;
+    const key = `${e.pid}/${e.tid}`;
+    cpu.set(key, (cpu.get(key) || 0) + e.tdur / 1000);
+  }
+  // The busiest of each kind is the game page's.
+  const busiest = (name) => Math.max(0, ...[...cpu].filter(([k]) => names.get(k) === name).map(([, v]) => v));
+  return { main: busiest('CrRendererMain'), compositor: busiest('Compositor') + busiest('VizCompositorThread') };
+}
+
+// Frames and main-thread time while `act` plays, from the moment of the call.
+async function measure(page, cdp, act) {
+  const m0 = await metric(cdp);
+  const t0 = await page.evaluate(() => performance.now());
+  const cpu = await traced(cdp, act);
+  const m1 = await metric(cdp);
+  const t1 = await page.evaluate(() => performance.now());
+  const frames = await page.evaluate(([a, b]) => window.__frameTimes.filter((t) => t > a && t <= b).length, [t0, t1]);
   return {
-    fps: frames / seconds,
+    fps: (frames * 1000) / (t1 - t0),
     taskMs: ((m1.TaskDuration - m0.TaskDuration) * 1000) / frames,
+    cpuMs: cpu.main / frames,
+    compositorMs: cpu.compositor / frames,
     scriptMs: ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / frames,
     styleLayoutMs: ((m1.RecalcStyleDuration - m0.RecalcStyleDuration + m1.LayoutDuration - m0.LayoutDuration) * 1000) / frames,
     heapMB: m1.JSHeapUsedSize / 2 ** 20,
@@ -67,8 +103,8 @@ async function measure(page, cdp, act) {
 }
 
 // Walks a square around the hero's spot, a quarter of the time each way.
-async function walk(page) {
-  const leg = (SECONDS * 1000) / 4;
+async function walk(page, seconds = SECONDS) {
+  const leg = (seconds * 1000) / 4;
   for (const key of ['d', 's', 'a', 'w']) {
     await page.keyboard.down(key);
     await page.waitForTimeout(leg);
@@ -76,18 +112,42 @@ async function walk(page) {
   }
 }
 
-// Rewrites the stored run, reloads and continues it.
-async function continueWith(page, change) {
-  await editSave(page, change);
-  await reloadAndContinue(page);
-  await page.waitForTimeout(1500);
+async function shot(page, name) {
+  if (SHOTS) await page.screenshot({ path: join(SHOTS, `${name}-${WIDTH}x${HEIGHT}.png`) });
 }
 
+// Rewrites the stored run, reloads, continues it, then measures its first
+// second, the walk that follows, and as much walking again after more.
+async function scene(page, cdp, rows, name, change) {
+  await page.keyboard.press('p');
+  await page.click('#saveExit');
+  await editSave(page, change);
+  await reloadAndContinue(page);
+  rows.push([`${name}, first second`, await measure(page, cdp, () => page.waitForTimeout(1000))]);
+  rows.push([`${name}, walking`, await measure(page, cdp, () => walk(page))]);
+  await walk(page);
+  rows.push(['  the same, after as much more walking', await measure(page, cdp, () => walk(page))]);
+  await shot(page, name.replace(/[^a-z]+/g, '-'));
+}
+
+const NIGHT = `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3;
+  G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`;
+// Every shelter kind around the camp, every camp building, the farm sown and
+// ripe, the night of day 6 with its raid not yet come: it comes at once.
+const LATE_CAMP = `G.area = 'home'; G.time = 5 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 6; G.raidDay = 3;
+  G.p.x = 1008; G.p.y = 1010; G.p.hp = 100; G.fuel = 300; G.torch = 300;
+  Object.assign(G.build, { fire: true, wall: true, bench: true, kiln: true, farm: true });
+  G.farms = [{ at: 0 }, { at: G.worldTime - 10 }, { at: 0 }];
+  G.shelters = ['tent', 'hut', 'lodge', 'hearth', 'icebox', 'dryer'].map((type, i) => ({
+    id: 's-' + i, type, area: 'home', x: 880 + (i % 3) * 125, y: 900 + Math.floor(i / 3) * 190,
+    hp: 100, fuel: 300, stock: {}, ages: {}, dry: null }));`;
+
+if (SHOTS) mkdirSync(SHOTS, { recursive: true });
 const server = await startServer();
-const browser = await openBrowser();
+const browser = await openBrowser({ width: WIDTH, height: HEIGHT });
 try {
   const page = await browser.context.newPage();
-  await page.addInitScript(watchUnlock);
+  await page.addInitScript(watchPage);
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
 
@@ -98,41 +158,35 @@ try {
     await page.reload();
     warm.push(await unlocked(page));
   }
-
-  // The title card as it stays: the first second after a load is not its rate.
-  await page.waitForTimeout(2000);
   const rows = [];
-  rows.push(['title card', await measure(page, cdp, () => page.waitForTimeout(SECONDS * 1000))]);
+  // The title card from its unlock: the first second, then as it stays.
+  await page.reload();
+  await unlocked(page);
+  rows.push(['title card, first second', await measure(page, cdp, () => page.waitForTimeout(1000))]);
+  rows.push(['title card, the next seconds', await measure(page, cdp, () => page.waitForTimeout(SECONDS * 1000))]);
+  await shot(page, 'title');
 
-  // A new run, saved, then prepared for each scene.
+  // A new run from its first second, saved, then prepared for each scene.
   await page.click('#startBtn');
   await page.click('#prologueSkip');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('p');
-  await page.click('#saveExit');
-  await continueWith(page, 'G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;');
-  rows.push(['walking by day', await measure(page, cdp, () => walk(page))]);
-  await walk(page);
-  rows.push(['  the same, after that much more walking', await measure(page, cdp, () => walk(page))]);
+  rows.push(['new run, first second', await measure(page, cdp, () => page.waitForTimeout(1000))]);
+  await scene(page, cdp, rows, 'by day', "G.area = 'home'; G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;");
+  // Day 3 after dusk is a rainy night; the night's raid is over, so no pack
+  // cuts the walk short.
+  await scene(page, cdp, rows, 'night, rain, fire and torch', `${NIGHT} G.raidDay = 3; G.p.x = 1038; G.p.y = 1020;`);
+  await scene(page, cdp, rows, 'at sea', "G.time = 100; G.worldTime = 100; G.area = 'sea'; G.p.x = 450; G.p.y = 1372; G.build.boat = true;");
+  await scene(page, cdp, rows, 'in the cave', "G.time = 100; G.worldTime = 100; G.area = 'cave'; G.p.x = 1044; G.p.y = 708;");
+  await scene(page, cdp, rows, 'late camp, night raid', LATE_CAMP);
+  const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
 
-  // Day 3 after dusk is a rainy night; the fire burns and the torch is lit.
-  // The night's raid is over, so no pack cuts the walk short.
-  await page.keyboard.press('p');
-  await page.click('#saveExit');
-  await continueWith(page, `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3; G.raidDay = 3;
-    G.p.x = 1038; G.p.y = 1020; G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`);
-  const dark = await page.evaluate(() => document.querySelector('.weather-card, #weatherLabel')?.textContent ?? '');
-  rows.push(['walking at night in rain, fire and torch', await measure(page, cdp, () => walk(page))]);
-  await walk(page);
-  rows.push(['  the same, after that much more walking', await measure(page, cdp, () => walk(page))]);
-
-  console.log(`load average before the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+  console.log(`${WIDTH} × ${HEIGHT}; load average after the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
   console.log(`cold load to unlocked title: ${cold.toFixed(0)} ms`);
   console.log(`warm reload to unlocked title: median ${median(warm).toFixed(0)} ms of ${RELOADS} (${warm.map((x) => x.toFixed(0)).join(', ')})`);
-  if (dark) console.log(`night scene weather: ${dark.trim().replace(/\s+/g, ' ')}`);
-  console.log('scene                                      fps   main-thread ms/frame  (script, style+layout)   JS heap MB   glass');
+  console.log(`late camp: raid of day ${raid} came`);
+  console.log('main thread: task (wall) ms a frame, as Chromium counts it; CPU ms a frame of the main thread and the compositors, from a trace');
+  console.log('scene                                      fps   main task  main CPU  compositor CPU  (script, style+layout)  JS heap MB  glass');
   for (const [name, r] of rows) {
-    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)}   ${r.taskMs.toFixed(2).padStart(8)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)})   ${r.heapMB.toFixed(1).padStart(14)}   ${r.solid ? 'solid' : 'blurred'}`);
+    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)} ${r.taskMs.toFixed(2).padStart(10)} ${r.cpuMs.toFixed(2).padStart(9)} ${r.compositorMs.toFixed(2).padStart(15)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)}) ${r.heapMB.toFixed(1).padStart(12)}  ${r.solid ? 'solid' : 'blurred'}`);
   }
 } finally {
   await browser.close();

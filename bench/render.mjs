@@ -1,6 +1,7 @@
 // Cost of one scene frame in headless Chromium at 1280 × 720 and zoom 1.75:
 // the demonstration island at noon, and at night in the rain with the camp
-// fire and a torch lit. Prints median and 99th percentile against targets.
+// fire and a torch lit, each still and walking. Prints median and 99th
+// percentile against targets.
 // usage: node bench/render.mjs [frames]   (needs a built tree in build/game)
 // Screenshots of both scenes go to build/review/shell for a look.
 import { createServer } from 'node:http';
@@ -22,7 +23,9 @@ import { fresh } from './client/src/sim/state.js';
 import { S } from './client/src/shell/context.js';
 import { art } from './client/src/shell/art.js';
 import { loadArt } from './client/src/shell/boot.js';
-import { attachScene, generateTerrain, render, groundPaints } from './client/src/shell/render.js';
+import { render } from './client/src/shell/render.js';
+import { attachScene } from './client/src/shell/scene.js';
+import { generateTerrain, groundPaints } from './client/src/shell/groundlayer.js';
 import { attachViewport, resize } from './client/src/shell/viewport.js';
 import { resetHero } from './client/src/shell/hero.js';
 
@@ -40,8 +43,9 @@ const SCENES = {
   noon: (G) => { G.time = 120; G.fuel = 0; G.torch = 0; },
   'night, rain': (G) => { G.time = 5 * 240 + 0.8 * 240; G.build.fire = true; G.fuel = 200; G.torch = 200; },
 };
-// The same night with the hero walking a pixel a frame, so nothing can be reused.
-const WALK = { 'night, rain, walking': true };
+// The same scenes with the hero walking a pixel a frame, so nothing can be reused.
+const WALK = { 'noon, walking': true, 'night, rain, walking': true };
+SCENES['noon, walking'] = SCENES.noon;
 SCENES['night, rain, walking'] = SCENES['night, rain'];
 
 function stats(list) {
@@ -131,7 +135,7 @@ async function main() {
     const f = (v) => v.toFixed(3).padStart(7);
     console.log(`render() at 1280 × 720, zoom 1.75 → view ${r.view.w} × ${r.view.h}, ${FRAMES} frames per scene`);
     console.log('scene                  measure        median      p99      max   target median / p99');
-    for (const name of ['noon', 'night, rain', 'night, rain, walking']) {
+    for (const name of ['noon', 'noon, walking', 'night, rain', 'night, rain, walking']) {
       for (const kind of ['submit', 'flushed']) {
         const s = r[name][kind];
         const ok = s.median < TARGET.median && s.p99 < TARGET.p99 ? 'met' : 'MISSED';

@@ -56,9 +56,14 @@ export function finishArtLoad() {
   document.documentElement.classList.remove('art-loading');
   cutTerrainImages(makeCanvas);
   regenerate();
-  actions.invalidatePanels?.();
-  actions.updateUI?.();
   refreshTitle();
+  // The hotbar and the panels show their icons after the first frame with
+  // the title open: drawing them decodes both atlases, which would hold the
+  // unlock back.
+  requestAnimationFrame(() => setTimeout(() => {
+    actions.invalidatePanels?.();
+    actions.updateUI?.();
+  }));
 }
 
 function loadImage(src, onLoad, onError) {

@@ -97,12 +97,32 @@ function treeHidesHero(x, y) {
   return p.y > y - BEHIND_TREE.above && p.y < y - BEHIND_TREE.below && Math.abs(p.x - x) < BEHIND_TREE.side;
 }
 
+// Each shadow is painted once into a picture of its own and then only
+// copied: a hundred ellipses a frame cost twice what a hundred copies do.
+// Centres fall on whole pixels, where the copy is the very picture.
+const shadowPictures = new Map();
+
+function shadowPicture(rx, ry, color) {
+  const key = `${rx}/${ry}/${color}`;
+  let c = shadowPictures.get(key);
+  if (!c) {
+    c = document.createElement('canvas');
+    c.width = 2 * rx + 2;
+    c.height = 2 * ry + 2;
+    const g = c.getContext('2d');
+    g.fillStyle = color;
+    g.beginPath();
+    g.ellipse(rx + 1, ry + 1, rx, ry, 0, 0, Math.PI * 2);
+    g.fill();
+    shadowPictures.set(key, c);
+  }
+  return c;
+}
+
 function shadow(ctx, type, x, y) {
   const [rx, ry] = SHADOW[type] || SHADOW_DEFAULT;
-  ctx.fillStyle = type === 'player' ? '#102f3645' : '#183a3633';
-  ctx.beginPath();
-  ctx.ellipse(x, y + 1, rx, ry, 0, 0, Math.PI * 2);
-  ctx.fill();
+  const c = shadowPicture(rx, ry, type === 'player' ? '#102f3645' : '#183a3633');
+  ctx.drawImage(c, nearest(x) - rx - 1, nearest(y + 1) - ry - 1);
 }
 
 function withAlpha(ctx, a, fn) {

@@ -7,7 +7,7 @@ import { normKey, NO_SCROLL_KEYS, ZOOM_KEYS, keepsKey } from './keys.js';
 import { screenToWorld } from './view.js';
 import { changeZoom } from './viewport.js';
 import { actions, BUTTON_ATTRS, attrActions, idActions } from './actions.js';
-import { currentArea } from './render.js';
+import { currentArea } from './scene.js';
 
 export const STICK_RADIUS = 28;
 const DEEP_WATER = '海水太深，去南岸码头造船出海吧';

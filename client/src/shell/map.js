@@ -3,7 +3,8 @@
 import { TILE, COLS, ROWS, WORLD_W, WORLD_H, camp, beacon, landmarks } from '../data/world.js';
 import { S } from './context.js';
 import { exploredTiles } from '../sim/state.js';
-import { currentArea, sceneTerrain, renderHooks } from './render.js';
+import { currentArea, renderHooks } from './scene.js';
+import { sceneTerrain } from './groundlayer.js';
 import { placeLabels, labelBox } from './labelplace.js';
 
 const MAP_BACK = '#173b3c';

@@ -5,7 +5,7 @@ import { S, clearInput } from '../shell/context.js';
 import { installActions, actions } from '../shell/actions.js';
 import { effects } from '../shell/effects.js';
 import { resetHero } from '../shell/hero.js';
-import { generateTerrain } from '../shell/render.js';
+import { generateTerrain } from '../shell/groundlayer.js';
 import { installPort } from '../sim/port.js';
 import { attack, fireArrow, dash } from '../sim/combat.js';
 import { expeditionInteract, expeditionTypes } from '../sim/voyage.js';

@@ -2,7 +2,7 @@
 // second: only what changed is written, so hover and focus survive.
 import { S } from '../shell/context.js';
 import { iconHTML, paintIcons } from '../shell/draw.js';
-import { renderHooks } from '../shell/render.js';
+import { renderHooks } from '../shell/scene.js';
 import { frameLoop } from '../shell/frame.js';
 import { weatherNow } from '../sim/time.js';
 import { shelterTypes, shelterTexts } from '../data/shelters.js';

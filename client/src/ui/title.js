@@ -4,7 +4,7 @@ import { S, clearInput } from '../shell/context.js';
 import { art } from '../shell/art.js';
 import { actions } from '../shell/actions.js';
 import { resetHero } from '../shell/hero.js';
-import { generateTerrain } from '../shell/render.js';
+import { generateTerrain } from '../shell/groundlayer.js';
 import { clearEffects } from '../shell/effects.js';
 import { fresh, readyForPlay } from '../sim/state.js';
 import { TITLE_SEED } from '../data/state.js';

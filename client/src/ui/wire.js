@@ -4,7 +4,7 @@ import { S, clearInput } from '../shell/context.js';
 import { installActions, attrActions, idActions } from '../shell/actions.js';
 import { animator, heroAction } from '../shell/hero.js';
 import * as heroClock from '../shell/hero.js';
-import { renderHooks } from '../shell/render.js';
+import { renderHooks } from '../shell/scene.js';
 import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
