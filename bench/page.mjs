@@ -13,7 +13,7 @@
 import { loadavg } from 'node:os';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, editSave, reloadAndContinue } from '../client/e2e/harness.mjs';
+import { startServer, openBrowser, editSave, reloadAndContinue, walkSquare } from '../client/e2e/harness.mjs';
 
 const arg = (name, fallback) => {
   const i = process.argv.indexOf('--' + name);
@@ -102,15 +102,7 @@ async function measure(page, cdp, act) {
   };
 }
 
-// Walks a square around the hero's spot, a quarter of the time each way.
-async function walk(page, seconds = SECONDS) {
-  const leg = (seconds * 1000) / 4;
-  for (const key of ['d', 's', 'a', 'w']) {
-    await page.keyboard.down(key);
-    await page.waitForTimeout(leg);
-    await page.keyboard.up(key);
-  }
-}
+const walk = (page, seconds = SECONDS) => walkSquare(page, seconds);
 
 async function shot(page, name) {
   if (SHOTS) await page.screenshot({ path: join(SHOTS, `${name}-${WIDTH}x${HEIGHT}.png`) });

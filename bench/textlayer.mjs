@@ -7,7 +7,7 @@
 // usage: node bench/textlayer.mjs [seconds per scene]   (build the launcher first)
 // CONCH_VIEWPORT=1920x1080 measures another window size; CONCH_LAUNCHER
 // another build.
-import { startServer, openBrowser, editSave, reloadAndContinue, buttonReady, pauseToTitle } from '../client/e2e/harness.mjs';
+import { startServer, openBrowser, editSave, reloadAndContinue, buttonReady, pauseToTitle, walkSquare } from '../client/e2e/harness.mjs';
 
 const SECONDS = Number(process.argv[2]) || 6;
 const [WIDTH, HEIGHT] = (process.env.CONCH_VIEWPORT || '1280x720').split('x').map(Number);
@@ -41,14 +41,7 @@ const countLayerCalls = () => {
   requestAnimationFrame(frame);
 };
 
-async function walk(page) {
-  const leg = (SECONDS * 1000) / 4;
-  for (const key of ['d', 's', 'a', 'w']) {
-    await page.keyboard.down(key);
-    await page.waitForTimeout(leg);
-    await page.keyboard.up(key);
-  }
-}
+const walk = (page) => walkSquare(page, SECONDS);
 
 async function measure(page) {
   await page.evaluate(() => {

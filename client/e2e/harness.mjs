@@ -220,3 +220,14 @@ export const titleReady = (page, timeout = 20000) => page.waitForFunction(() => 
   const cont = document.getElementById('continueBtn');
   return !start.disabled || (!cont.hidden && !cont.disabled);
 }, null, { timeout });
+
+// Walks a square around the hero's spot, a quarter of the time each way
+// (the page benchmarks' walk).
+export async function walkSquare(page, seconds) {
+  const leg = (seconds * 1000) / 4;
+  for (const key of ['d', 's', 'a', 'w']) {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(leg);
+    await page.keyboard.up(key);
+  }
+}
