@@ -1,7 +1,7 @@
 // The ground layer: the area's ground, painted once into a world-sized
 // canvas off screen as the view comes to it, and copied into the scene each
 // frame; over it the water's glints and the camp's trodden patch.
-import * as X from '../expedition.js';
+import { ports } from '../data/areas.js';
 import { TILE, COLS, ROWS, WORLD_W, WORLD_H, camp, beacon, landmarks } from '../data/world.js';
 import { generateTerrain as layoutTerrain } from '../sim/terrain.js';
 import { art } from './art.js';
@@ -43,7 +43,7 @@ export function paintGround(terrain, id = (S.G && S.G.area) || 'home') {
   canvas.getContext('2d', { alpha: false });
   const paint = area.id === 'home'
     ? homeGroundPainter(canvas, terrain, art.terrainImages, { camp, pathTargets: [...landmarks, beacon] })
-    : areaGroundPainter(canvas, terrain, art.terrainImages, area, (X && X.ports) || []);
+    : areaGroundPainter(canvas, terrain, art.terrainImages, area, ports);
   ground.painter = lazyPainter(WORLD_W, WORLD_H, GROUND_BLOCK, paint);
   ground.paints++;
 }
@@ -98,7 +98,7 @@ export function draw(f) {
     ctx.ellipse(camp.x, camp.y + 2, 52, 30, 0, 0, Math.PI * 2);
     ctx.fill();
   }
-  if (f.area.kind === 'sea') for (const port of X.ports || []) seaIslandNames(port);
+  if (f.area.kind === 'sea') for (const port of ports) seaIslandNames(port);
 }
 
 // The rest of the ground, a piece a frame, before the hero walks there.

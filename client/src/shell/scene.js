@@ -1,7 +1,7 @@
 // What every layer of the world renderer shares: the scene canvas they draw
 // on, the area on show, and the rules owned elsewhere that the renderer asks
 // once they exist.
-import * as X from '../expedition.js';
+import { areas } from '../data/areas.js';
 import { S } from './context.js';
 
 // The interaction target, the shelter rules and the placement test.
@@ -30,7 +30,7 @@ export function sceneContext() {
 }
 
 export function areaRecord(id) {
-  return (X && X.areas && X.areas.find((a) => a.id === id)) || { id, kind: 'island' };
+  return (areas.find((a) => a.id === id)) || { id, kind: 'island' };
 }
 
 export function currentArea() {

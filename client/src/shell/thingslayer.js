@@ -1,8 +1,9 @@
 // The things layer: everything that stands in the world, drawn on the scene
 // in one list sorted by its foot point (arrows in flight below them, the
 // rings of the interaction target and of a walk target above).
-import * as X from '../expedition.js';
+
 import { camp, campChest, campCellar, campBed, farmPoint, farmBeds, beacon, landmarks } from '../data/world.js';
+import { animal } from '../data/animals.js';
 import { distance } from '../sim/geometry.js';
 import { worldNow } from '../sim/time.js';
 import { campFenceSegments } from '../sim/home.js';
@@ -141,7 +142,7 @@ function drawCreature(ctx, c) {
   if (c.hit > 0) ctx.globalAlpha = 0.55;
   sprite(ctx, c.type, c.x, c.y, { facing: c.x < G.p.x ? 1 : -1 });
   ctx.globalAlpha = before;
-  const rule = X && X.animal && X.animal[c.type];
+  const rule = animal[c.type];
   const full = (rule && rule.hp) || FULL_STRUCTURE;
   if (c.hp < full) {
     rect(ctx, c.x - 12, c.y - 28, 24, 2, '#324a3e');

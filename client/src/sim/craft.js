@@ -6,7 +6,7 @@ import {
   CRAFT_BURST, RANK, craftTexts as T, stateTexts as L,
 } from '../data/recipes.js';
 import { FULL_DURABILITY } from '../data/state.js';
-import * as X from '../expedition.js';
+import { recipes as expeditionRecipes } from '../data/expeditionRecipes.js';
 import { isQuestItem } from './items.js';
 import { available, spend, addItem, capacity, weight, held } from './stores.js';
 import { isDurable, toolPercent } from './tools.js';
@@ -22,7 +22,7 @@ function groupOf(r) {
 
 export const recipes = Object.freeze([
   ...campRecipes.map((r) => ({ ...r, group: groupOf(r) })),
-  ...X.recipes,
+  ...expeditionRecipes,
   ...lateRecipes,
 ].map((r) => Object.freeze(r)));
 

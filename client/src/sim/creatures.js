@@ -1,7 +1,7 @@
 // Creatures of the current area: the per-frame rule set (the camp fire, prey
 // fleeing, predators chasing, wandering near home), bites, traps, death with
 // its loot bundle, the return of residents and the pruning of strays.
-import * as X from '../expedition.js';
+import { animal } from '../data/animals.js';
 import { camp, campGround } from '../data/world.js';
 import { behaviour as B, traps as TRAP, hunted, lootDrop, creatureTexts as T } from '../data/animals.js';
 import { shadow } from '../data/phantom.js';
@@ -19,7 +19,7 @@ import { countUp, hasRoom, makeEntityRoom } from './bounds.js';
 const EXTRA_ROWS = { shadow };
 
 export function animalRow(type) {
-  return X.animal[type] || EXTRA_ROWS[type] || null;
+  return animal[type] || EXTRA_ROWS[type] || null;
 }
 
 export const isResident = (c) => Number.isFinite(c.homeX) && Number.isFinite(c.homeY);

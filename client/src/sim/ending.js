@@ -1,6 +1,6 @@
 // The ending record of a rescued run: the figures frozen at departure, the
 // check of one read back from a save, and the island duration they show.
-import * as X from '../expedition.js';
+import { areas } from '../data/areas.js';
 import { DWELLINGS } from '../data/shelters.js';
 import {
   ENDING_VERSION, MAX_COUNT, TIME_LIMIT, HOMECOMING_PAGES, ENDING_AREAS, LANDMARK_CHESTS, CAMP_FACILITIES,
@@ -9,7 +9,7 @@ import {
 
 const COUNTS = ['seconds', 'gathered', 'kills', 'hunted', 'deaths', 'voyages', 'shelters', 'tools', 'visited', 'campBuilt'];
 const LAST_STEP = HOMECOMING_PAGES - 1;
-const AREA_IDS = new Set(X.areas.map((a) => a.id));
+const AREA_IDS = new Set(areas.map((a) => a.id));
 const DWELLING = new Set(DWELLINGS);
 
 function whole(v, lo, hi) {
@@ -63,7 +63,7 @@ export function cleanEnding(value, runId) {
   if (!COUNTS.every((k) => whole(s[k], 0, MAX_COUNT))) return null;
   if (!whole(s.startedAt, 0, TIME_LIMIT - 1) || !whole(s.endedAt, 0, TIME_LIMIT - 1)) return null;
   const list = s.areas;
-  if (!Array.isArray(list) || list.length > X.areas.length || new Set(list).size !== list.length) return null;
+  if (!Array.isArray(list) || list.length > areas.length || new Set(list).size !== list.length) return null;
   if (!list.every((a) => AREA_IDS.has(a))) return null;
   const summary = { id: s.id, startedAt: s.startedAt, endedAt: s.endedAt };
   for (const k of COUNTS) summary[k] = s[k];

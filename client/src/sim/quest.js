@@ -1,12 +1,12 @@
 // The current objective, derived from the state on every HUD refresh: the
 // first step still missing on the road to rescue, or the end state reached.
-import * as X from '../expedition.js';
+import { areas } from '../data/areas.js';
 import { ENDS, ROAD, FIRST_FIRE, BEACON_NEEDS, RESCUE_DAY } from '../data/objectives.js';
 import { madeTool } from './tools.js';
 import { held } from './stores.js';
 import { day } from './time.js';
 
-const AREA_IDS = X.areas.map((a) => a.id);
+const AREA_IDS = areas.map((a) => a.id);
 
 // Bag plus camp storage, wherever the hero stands.
 export function heldAnywhere(G, key) {

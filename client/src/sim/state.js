@@ -1,6 +1,8 @@
 // The state record of a run: a brand-new record, and the one initialisation
 // chain that completes any record, new or loaded, in place.
-import * as X from '../expedition.js';
+import { animal } from '../data/animals.js';
+import { areas } from '../data/areas.js';
+import { makeWorld } from './areas.js';
 import { homeExtras, HOME_EXTRAS_FIRST_ID, STARTING_SEEDS, homeResidents } from '../data/world.js';
 import {
   VITAL_MAX, newPlayer, newBag, coolKeys, FARM_PLOTS, SCHEMA, SEED_MASK,
@@ -16,7 +18,7 @@ import { settleHero } from './footing.js';
 import { generateTerrain } from './terrain.js';
 import { scatterHome, normalizeHomeLandmarks, normalizeHomeCoast, normalizeCampGround } from './home.js';
 
-const AREA_IDS = new Set(X.areas.map((a) => a.id));
+const AREA_IDS = new Set(areas.map((a) => a.id));
 
 function isRecord(v) {
   return !!v && typeof v === 'object' && !Array.isArray(v);
@@ -152,13 +154,13 @@ export function ensureHomeWildlife(G) {
     const type = i % 2 === 0 ? r.even : r.odd;
     const x = r.x0 + r.dx * i;
     const y = r.y0 + r.dy * (i % 2);
-    home.enemies.push({ id, type, x, y, homeX: x, homeY: y, hp: X.animal[type].hp, hit: 0, attack: 0, wander: i, ready: 0 });
+    home.enemies.push({ id, type, x, y, homeX: x, homeY: y, hp: animal[type].hp, hit: 0, attack: 0, wander: i, ready: 0 });
   }
   return G;
 }
 
 export function bindCurrentWorld(G) {
-  if (!isRecord(G.worlds[G.area])) G.worlds[G.area] = X.makeWorld(G.area, G.seed);
+  if (!isRecord(G.worlds[G.area])) G.worlds[G.area] = makeWorld(G.area, G.seed);
   const world = G.worlds[G.area];
   for (const k of ['entities', 'enemies', 'traps', 'seen']) {
     if (!Array.isArray(world[k])) world[k] = [];

@@ -1,14 +1,14 @@
 // The one terrain map of the current area, and the tile look-ups every rule
 // makes against it.
 import { TILE, COLS, ROWS, WATER } from '../data/world.js';
-import * as X from '../expedition.js';
+import { terrain } from './areas.js';
 import { homeTerrain } from './home.js';
 
 let current = null;
 
 // The terrain map of an area, without laying it out.
 export function terrainOf(area = 'home') {
-  return (area !== 'home' && X.terrain(area)) || homeTerrain();
+  return (area !== 'home' && terrain(area)) || homeTerrain();
 }
 
 // Lay out the terrain of an area; the home island unless told otherwise.

@@ -1,7 +1,7 @@
 // The two guidance dialogs: the field guide with its six themed sections,
 // and the expedition journal of the areas reached and the two key finds.
 import { S } from '../shell/context.js';
-import { guide } from '../journey.js';
+import { guide } from '../data/guide.js';
 import { areas } from '../data/areas.js';
 import { GUIDE_DIALOG as D, JOURNAL_LOG as J } from '../data/guide.js';
 import { PAD_GUIDE_SECTION } from '../data/padmap.js';

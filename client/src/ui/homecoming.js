@@ -2,7 +2,8 @@
 // the figures frozen at departure, and the closing letter.
 import { S } from '../shell/context.js';
 import { actions } from '../shell/actions.js';
-import { endingScenes, passingShipScene, letter, formatUTC8 } from '../journey.js';
+import { endingScenes, passingShipScene, letter } from '../data/story.js';
+import { formatUTC8 } from '../sim/utc8.js';
 import { islandDuration } from '../sim/ending.js';
 import {
   HOMECOMING as H, HOMECOMING_PAGES, RECEIPT as R, RECEIPT_FIGURES, ENDING_AREAS,

@@ -1,5 +1,5 @@
 // The prologue: three illustrated pages that open every new adventure.
-import { story } from '../journey.js';
+import { story } from '../data/story.js';
 import { PROLOGUE as P, PROLOGUE_PAGES } from '../data/endings.js';
 import { button } from './markup.js';
 import { openModal, closeModal } from './dialog.js';

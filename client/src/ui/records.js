@@ -2,7 +2,7 @@
 // run in play (or one being replaced), and the leaderboard dialog with its
 // way back to where it was opened.
 import { S } from '../shell/context.js';
-import { createStore, providers, localProvider, rememberRun as remember, sortRecords } from '../journey.js';
+import { createStore, providers, localProvider, rememberRun as remember, sortRecords } from '../sim/records.js';
 import { pageStorage } from '../save/browser.js';
 import { MEASURES, BOARD_SIZE } from '../data/records.js';
 import { openModal, closeModal, hideModal } from './dialog.js';
