@@ -14,6 +14,7 @@ import { loadavg } from 'node:os';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, editSave, reloadAndContinue, walkSquare } from '../client/e2e/harness.mjs';
+import { SCENES } from './scenes.mjs';
 
 const arg = (name, fallback) => {
   const i = process.argv.indexOf('--' + name);
@@ -122,18 +123,6 @@ async function scene(page, cdp, rows, name, change) {
   await shot(page, name.replace(/[^a-z]+/g, '-'));
 }
 
-const NIGHT = `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3;
-  G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`;
-// Every shelter kind around the camp, every camp building, the farm sown and
-// ripe, the night of day 6 with its raid not yet come: it comes at once.
-const LATE_CAMP = `G.area = 'home'; G.time = 5 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 6; G.raidDay = 3;
-  G.p.x = 1008; G.p.y = 1010; G.p.hp = 100; G.fuel = 300; G.torch = 300;
-  Object.assign(G.build, { fire: true, wall: true, bench: true, kiln: true, farm: true });
-  G.farms = [{ at: 0 }, { at: G.worldTime - 10 }, { at: 0 }];
-  G.shelters = ['tent', 'hut', 'lodge', 'hearth', 'icebox', 'dryer'].map((type, i) => ({
-    id: 's-' + i, type, area: 'home', x: 880 + (i % 3) * 125, y: 900 + Math.floor(i / 3) * 190,
-    hp: 100, fuel: 300, stock: {}, ages: {}, dry: null }));`;
-
 if (SHOTS) mkdirSync(SHOTS, { recursive: true });
 const server = await startServer();
 const browser = await openBrowser({ width: WIDTH, height: HEIGHT });
@@ -162,13 +151,11 @@ try {
   await page.click('#startBtn');
   await page.click('#prologueSkip');
   rows.push(['new run, first second', await measure(page, cdp, () => page.waitForTimeout(1000))]);
-  await scene(page, cdp, rows, 'by day', "G.area = 'home'; G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;");
-  // Day 3 after dusk is a rainy night; the night's raid is over, so no pack
-  // cuts the walk short.
-  await scene(page, cdp, rows, 'night, rain, fire and torch', `${NIGHT} G.raidDay = 3; G.p.x = 1038; G.p.y = 1020;`);
-  await scene(page, cdp, rows, 'at sea', "G.time = 100; G.worldTime = 100; G.area = 'sea'; G.p.x = 450; G.p.y = 1372; G.build.boat = true;");
-  await scene(page, cdp, rows, 'in the cave', "G.time = 100; G.worldTime = 100; G.area = 'cave'; G.p.x = 1044; G.p.y = 708;");
-  await scene(page, cdp, rows, 'late camp, night raid', LATE_CAMP);
+  await scene(page, cdp, rows, 'by day', SCENES.day);
+  await scene(page, cdp, rows, 'night, rain, fire and torch', SCENES.night);
+  await scene(page, cdp, rows, 'at sea', SCENES.sea);
+  await scene(page, cdp, rows, 'in the cave', SCENES.cave);
+  await scene(page, cdp, rows, 'late camp, night raid', SCENES.camp);
   const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
 
   console.log(`${WIDTH} × ${HEIGHT}; load average after the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);

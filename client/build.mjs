@@ -65,7 +65,8 @@ export async function bundle(out) {
       target: ['chrome100', 'firefox100', 'safari15'],
       charset: 'utf8',
       legalComments: 'none',
-      minify: true,
+      // CONCH_PLAIN=1 keeps names and lines for reading profiles.
+      minify: !process.env.CONCH_PLAIN,
       logLevel: 'warning',
     });
     built.push(e.out);
