@@ -140,7 +140,7 @@ test('a reader who asks for less transparency gets solid cards without blur', LI
 }));
 
 // Until the art is in, the scene is one flat colour and the cards skip the
-// blur; the art's arrival gives it back.
+// blur; the art's arrival gives it back where a GPU draws the page.
 test('the cards blur the scene only once the art is in', LIMIT, () => withPage({}, async (page, errors) => {
   let release;
   const held = new Promise((r) => { release = r; });
@@ -155,6 +155,10 @@ test('the cards blur the scene only once the art is in', LIMIT, () => withPage({
   release();
   await page.waitForFunction(() => !document.getElementById('startBtn').disabled, null, { timeout: 20000 });
   assert.equal(await page.evaluate(() => document.documentElement.classList.contains('art-loading')), false);
+  // This browser draws without a GPU: its cards were solid from the first
+  // frame, before any slow frame could give it away.
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.classList.contains('solid-glass'),
+    sessionStorage.getItem('conch-cove-solid-glass')]), [true, '1']);
   assert.deepEqual(errors, []);
 }));
 

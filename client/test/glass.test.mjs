@@ -3,7 +3,7 @@
 // less transparency.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GLASS, createFrameBudget, watchGlass } from '../src/shell/glass.js';
+import { GLASS, createFrameBudget, watchGlass, softwareRenderer } from '../src/shell/glass.js';
 
 // The frame at which the budget is first missed, or null.
 function firstMiss(intervals) {
@@ -80,4 +80,42 @@ test('a wish for less transparency makes the glass solid while it lasts', () => 
   const frame = watchGlass(failing.env);
   for (let i = 0; i <= full; i++) frame(i * 25);
   assert.ok(failing.solid(), 'storage that refuses does not stop the switch');
+});
+
+test('a page drawn without a GPU is solid from its first frame; the renderer is asked once a tab', () => {
+  const names = [
+    ['ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)', true],
+    ['llvmpipe (LLVM 15.0.6, 256 bits)', true],
+    ['ANGLE (Microsoft, Microsoft Basic Render Driver Direct3D11 vs_5_0 ps_5_0, D3D11)', true],
+    ['', true],
+    ['ANGLE (Intel, Intel(R) UHD Graphics 620 Direct3D11 vs_5_0 ps_5_0, D3D11)', false],
+    ['ANGLE (NVIDIA, NVIDIA GeForce GTX 1650 (0x00001F82) Direct3D11 vs_5_0 ps_5_0, D3D11)', false],
+    ['Mesa Intel(R) HD Graphics 5500 (BDW GT2)', false],
+  ];
+  for (const [name, software] of names) assert.equal(softwareRenderer(name), software, name || '(no WebGL)');
+
+  let asked = 0;
+  const cpu = fakePage();
+  cpu.env.software = () => (asked++, true);
+  const frame = watchGlass(cpu.env);
+  assert.ok(cpu.solid(), 'solid before any frame was judged');
+  for (let i = 0; i < 600; i++) frame(i * 16.7);
+  assert.ok(cpu.solid(), 'fast frames do not bring the blur');
+  const again = fakePage({ stored: cpu.store.get(GLASS.storageKey) });
+  again.env.software = () => (asked++, true);
+  watchGlass(again.env);
+  assert.ok(again.solid());
+  assert.equal(asked, 1, 'a reload in the tab does not ask again');
+
+  const gpu = fakePage();
+  gpu.env.software = () => (asked++, false);
+  const fast = watchGlass(gpu.env);
+  for (let i = 0; i < 600; i++) fast(i * 16.7);
+  assert.ok(!gpu.solid(), 'a GPU that keeps up keeps the blur');
+  const reload = fakePage({ stored: gpu.store.get(GLASS.storageKey) });
+  reload.env.software = () => (asked++, false);
+  const slow = watchGlass(reload.env);
+  for (let i = 0; i <= full; i++) slow(i * 25);
+  assert.ok(reload.solid(), 'a GPU that falls behind still turns solid');
+  assert.equal(asked, 2);
 });

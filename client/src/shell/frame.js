@@ -6,13 +6,15 @@ import { actions } from './actions.js';
 import { stepEffects } from './effects.js';
 import { render } from './render.js';
 import { drawMap } from './map.js';
-import { watchGlass } from './glass.js';
+import { watchGlass, softwareRenderer } from './glass.js';
+import { webglRendererName } from './gpu.js';
 import { pollPads } from './pad.js';
 
 let glass = null;
 
 // Starts judging the frames for the floating cards' glass; the page's
-// per-tab storage remembers a verdict of solid over a reload.
+// per-tab storage remembers a verdict of solid over a reload, and a page
+// drawn without a GPU is solid from its first frame.
 export function startGlassWatch() {
   let storage = null;
   try {
@@ -20,7 +22,12 @@ export function startGlassWatch() {
   } catch {
     storage = null;
   }
-  glass = watchGlass({ root: document.documentElement, storage, media: globalThis.matchMedia?.bind(globalThis) });
+  glass = watchGlass({
+    root: document.documentElement,
+    storage,
+    media: globalThis.matchMedia?.bind(globalThis),
+    software: () => softwareRenderer(webglRendererName()),
+  });
 }
 
 export const frameLoop = createLoop({

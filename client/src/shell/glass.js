@@ -1,12 +1,14 @@
 // The floating cards' glass: translucent with a blurred backdrop while the
 // machine keeps up, solid for the rest of the visit once frames keep missing
-// their budget (without a GPU the compositor re-blurs every card over the
-// moving scene each frame) or while the reader asks for less transparency.
-// It turns solid once and never back, so it cannot flicker.
+// their budget or while the reader asks for less transparency. A browser
+// that draws in software starts solid: its compositor would re-blur every
+// card over the moving scene each frame, and the first seconds would
+// stutter until the frames gave it away. It turns solid once and never
+// back, so it cannot flicker.
 
 export const GLASS = {
   className: 'solid-glass',
-  storageKey: 'conch-cove-solid-glass', // per tab: a reload starts solid
+  storageKey: 'conch-cove-solid-glass', // per tab: the verdict holds over a reload
   budgetMs: 20, // a frame slower than this is late
   window: 30, // frames judged together
   lateShare: 0.25, // this share of late frames in a full window turns it solid
@@ -46,17 +48,42 @@ export function createFrameBudget(rule = GLASS) {
   };
 }
 
-// env: { root (the page's root element), storage (per-tab), media (matchMedia) }.
+// Renderer names of WebGL that draw on the CPU: no GPU composites the page.
+const SOFTWARE_RENDERERS = /swiftshader|llvmpipe|softpipe|basic render|software/i;
+
+// Whether the page is drawn without a GPU, from the name of the renderer a
+// WebGL context reports (none at all: WebGL is off, as it is without a GPU).
+export function softwareRenderer(name) {
+  return !name || SOFTWARE_RENDERERS.test(name);
+}
+
+// env: { root (the page's root element), storage (per-tab), media
+// (matchMedia), software (() → the page is drawn without a GPU) }.
 // Returns the frame hook: call it with each frame's timestamp.
 export function watchGlass(env, rule = GLASS) {
   const { root, storage, media } = env;
   const state = { slow: false, reduced: false };
   const show = () => root.classList.toggle(rule.className, state.slow || state.reduced);
+  const remember = (value) => {
+    try {
+      storage?.setItem(rule.storageKey, value);
+    } catch {
+      // a tab without storage simply measures again next time
+    }
+  };
+  let verdict = null;
   try {
-    state.slow = storage?.getItem(rule.storageKey) === '1';
+    verdict = storage?.getItem(rule.storageKey) ?? null;
   } catch {
-    state.slow = false;
+    verdict = null;
   }
+  // The renderer is asked once a tab (the question costs a WebGL context):
+  // '1' is solid, '0' a GPU that has kept up so far.
+  if (verdict === null && env.software) {
+    verdict = env.software() ? '1' : '0';
+    remember(verdict);
+  }
+  state.slow = verdict === '1';
   const query = media?.(rule.reduced);
   if (query) {
     state.reduced = query.matches;
@@ -74,11 +101,7 @@ export function watchGlass(env, rule = GLASS) {
     last = now;
     if (!budget.add(ms)) return;
     state.slow = true;
-    try {
-      storage?.setItem(rule.storageKey, '1');
-    } catch {
-      // a tab without storage simply measures again next time
-    }
+    remember('1');
     show();
   };
 }
