@@ -2,7 +2,8 @@
 // Chromium without a GPU, at 1280 × 720 unless told. Prints the warm reload
 // to unlocked title buttons (median), then frames per second and main-thread
 // time per frame from Chromium's own task accounting and from a trace of
-// the threads' CPU time: the title card's first
+// the threads' CPU time, and the main thread's CPU time as the system
+// counts it: the title card's first
 // second after the unlock and after it, a new run's first second, then
 // walking by day, at night in the rain with the camp fire and a torch lit,
 // at sea, in the cave and in a late-game camp under a night raid, each
@@ -11,7 +12,7 @@
 // usage: node bench/page.mjs [--seconds N] [--size 1920x1080] [--shots DIR] [--reloads N]
 //   (build the launcher first; CONCH_LAUNCHER picks another build)
 import { loadavg } from 'node:os';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, editSave, reloadAndContinue, walkSquare } from '../client/e2e/harness.mjs';
 import { SCENES } from './scenes.mjs';
@@ -83,18 +84,41 @@ async function traced(cdp, act) {
   return { main: busiest('CrRendererMain'), compositor: busiest('Compositor') + busiest('VizCompositorThread') };
 }
 
+// CPU ms of each renderer's main thread as the system counts it (a page's
+// work that no trace event wraps is counted here too).
+let browserCdp = null;
+async function rendererMainThreads() {
+  const { processInfo } = await browserCdp.send('SystemInfo.getProcessInfo');
+  const out = new Map();
+  for (const p of processInfo) {
+    if (p.type !== 'renderer') continue;
+    try {
+      const fields = readFileSync(`/proc/${p.id}/task/${p.id}/stat`, 'utf8').split(') ')[1].split(' ');
+      out.set(p.id, (Number(fields[11]) + Number(fields[12])) * (1000 / 100));
+    } catch {
+      // a renderer that ended meanwhile
+    }
+  }
+  return out;
+}
+
 // Frames and main-thread time while `act` plays, from the moment of the call.
 async function measure(page, cdp, act) {
   const m0 = await metric(cdp);
+  const os0 = await rendererMainThreads();
   const t0 = await page.evaluate(() => performance.now());
   const cpu = await traced(cdp, act);
   const m1 = await metric(cdp);
+  const os1 = await rendererMainThreads();
   const t1 = await page.evaluate(() => performance.now());
+  // The busiest renderer is the game page's.
+  const osMain = Math.max(0, ...[...os1].map(([id, ms]) => ms - (os0.get(id) ?? ms)));
   const frames = await page.evaluate(([a, b]) => window.__frameTimes.filter((t) => t > a && t <= b).length, [t0, t1]);
   return {
     fps: (frames * 1000) / (t1 - t0),
     taskMs: ((m1.TaskDuration - m0.TaskDuration) * 1000) / frames,
     cpuMs: cpu.main / frames,
+    osMs: osMain / frames,
     compositorMs: cpu.compositor / frames,
     scriptMs: ((m1.ScriptDuration - m0.ScriptDuration) * 1000) / frames,
     styleLayoutMs: ((m1.RecalcStyleDuration - m0.RecalcStyleDuration + m1.LayoutDuration - m0.LayoutDuration) * 1000) / frames,
@@ -130,6 +154,7 @@ try {
   const page = await browser.context.newPage();
   await page.addInitScript(watchPage);
   const cdp = await page.context().newCDPSession(page);
+  browserCdp = await browser.context.browser().newBrowserCDPSession();
   await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
 
   await page.goto(server.url);
@@ -162,10 +187,11 @@ try {
   console.log(`cold load to unlocked title: ${cold.toFixed(0)} ms`);
   console.log(`warm reload to unlocked title: median ${median(warm).toFixed(0)} ms of ${RELOADS} (${warm.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`late camp: raid of day ${raid} came`);
-  console.log('main thread: task (wall) ms a frame, as Chromium counts it; CPU ms a frame of the main thread and the compositors, from a trace');
-  console.log('scene                                      fps   main task  main CPU  compositor CPU  (script, style+layout)  JS heap MB  glass');
+  console.log('main thread: task (wall) ms a frame, as Chromium counts it; CPU ms a frame of the main thread and the compositors, from a trace;');
+  console.log('main thread CPU ms a frame as the system counts it (in 10 ms ticks: a rough figure over a short run)');
+  console.log('scene                                      fps   main task  main CPU  main CPU (system)  compositor CPU  (script, style+layout)  JS heap MB  glass');
   for (const [name, r] of rows) {
-    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)} ${r.taskMs.toFixed(2).padStart(10)} ${r.cpuMs.toFixed(2).padStart(9)} ${r.compositorMs.toFixed(2).padStart(15)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)}) ${r.heapMB.toFixed(1).padStart(12)}  ${r.solid ? 'solid' : 'blurred'}`);
+    console.log(`${name.padEnd(42)} ${r.fps.toFixed(1).padStart(5)} ${r.taskMs.toFixed(2).padStart(10)} ${r.cpuMs.toFixed(2).padStart(9)} ${r.osMs.toFixed(2).padStart(18)} ${r.compositorMs.toFixed(2).padStart(15)}   (${r.scriptMs.toFixed(2)}, ${r.styleLayoutMs.toFixed(2)}) ${r.heapMB.toFixed(1).padStart(12)}  ${r.solid ? 'solid' : 'blurred'}`);
   }
 } finally {
   await browser.close();
