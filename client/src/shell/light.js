@@ -1,4 +1,4 @@
-// Light pools cut out of the night overlay.
+// Light pools cut out of the night's shade.
 import { makeCanvas } from './ground.js';
 
 // Radial pool: strength s near its centre, fading to nothing at radius r.
@@ -17,7 +17,7 @@ function paintPool(ctx, x, y, r, s) {
 // very picture.
 const pictures = new Map();
 
-function picture(r, s) {
+export function poolPicture(r, s) {
   const key = `${r}/${s}`;
   let c = pictures.get(key);
   if (!c) {
@@ -29,7 +29,13 @@ function picture(r, s) {
   return c;
 }
 
+// The square a pool covers, its centre at (x, y) rounded to a whole pixel.
+export function poolBox(x, y, r, s) {
+  const c = poolPicture(r, s);
+  return { x: Math.round(x) - c.width / 2, y: Math.round(y) - c.height / 2, w: c.width, h: c.height };
+}
+
 export function cutPool(ctx, x, y, r, s) {
-  const c = picture(r, s);
+  const c = poolPicture(r, s);
   ctx.drawImage(c, Math.round(x) - c.width / 2, Math.round(y) - c.height / 2);
 }

@@ -1,13 +1,18 @@
 // The night layer: the night's shade with the light pools cut out of it, and
-// a rainy night's wash, kept in an overlay of the view's size that is
-// redrawn only where it changed and laid over the scene each frame; a rainy
-// day's wash alone.
+// a rainy night's wash, laid over the scene. The lights that stay put (the
+// camp fire, shelters, the beacon) keep their place in the world, so the
+// shade around them is painted once into pictures of its own and painted
+// again only when the shade or those lights change. Each frame the shade is
+// laid in pieces that never overlap: plain shade, those pictures, and
+// around the hero a small picture with the hero's pool cut out. A view-sized
+// overlay redrawn as the camera moves would be copied whole every frame.
 import { camp, beacon } from '../data/world.js';
 import { phase, rain, darkness as darknessAt } from '../sim/time.js';
-import { cutPool } from './light.js';
+import { cutPool, poolBox } from './light.js';
 import { makeCanvas } from './ground.js';
+import { intersectRect, subtractRect } from './rects.js';
 
-const RAIN_WASH = '#5f858c20';
+export const RAIN_WASH = '#5f858c20';
 
 const LIGHT = {
   hero: { lift: 10, torch: 135, bare: 42, s: 0.92 },
@@ -16,11 +21,16 @@ const LIGHT = {
   beacon: { lift: 40, r: 110, s: 0.9 },
 };
 
-let overlay = null;
-
-// Pools of this frame as flat (x, y, r, s) quadruples in view coordinates.
+// The still lights of this frame as flat (x, y, r, s) quadruples in world
+// pixels, and those the pictures were painted for.
 const pools = [];
 let poolCount = 0;
+const painted = { d: -1, pools: [], count: -1 };
+// Pictures of the shade around groups of still lights: { box, canvas }.
+let still = [];
+const spareCanvases = [];
+let heroPicture = null;
+
 function pool4(x, y, r, s) {
   pools[poolCount++] = x;
   pools[poolCount++] = y;
@@ -28,107 +38,148 @@ function pool4(x, y, r, s) {
   pools[poolCount++] = s;
 }
 
-// What the overlay holds, so a still scene leaves it as it is.
-const last = { d: -1, wash: null, w: 0, h: 0, pools: [], count: 0 };
+function collectStillLights(f) {
+  const G = f.G;
+  poolCount = 0;
+  if (f.home && G.fuel > 0) pool4(camp.x, camp.y - LIGHT.fire.lift, LIGHT.fire.r, LIGHT.fire.s);
+  for (const s of G.shelters || []) {
+    if (s.area === G.area && s.hp > 0 && s.fuel > 0) pool4(s.x, s.y - LIGHT.shelter.lift, LIGHT.shelter.r, LIGHT.shelter.s);
+  }
+  if (f.home && G.repaired) pool4(beacon.x, beacon.y - LIGHT.beacon.lift, LIGHT.beacon.r, LIGHT.beacon.s);
+}
 
-function unchanged(d, wash, w, h) {
-  if (last.d !== d || last.wash !== wash || last.w !== w || last.h !== h || last.count !== poolCount) return false;
-  for (let i = 0; i < poolCount; i++) if (last.pools[i] !== pools[i]) return false;
+function unchanged(d) {
+  if (painted.d !== d || painted.count !== poolCount) return false;
+  for (let i = 0; i < poolCount; i++) if (painted.pools[i] !== pools[i]) return false;
   return true;
 }
 
-function collectPools(f) {
-  const G = f.G;
-  poolCount = 0;
-  const h = LIGHT.hero;
-  pool4(G.p.x - f.ox, G.p.y - h.lift - f.oy, G.torch > 0 || f.cave ? h.torch : h.bare, h.s);
-  if (f.home && G.fuel > 0) pool4(camp.x - f.ox, camp.y - LIGHT.fire.lift - f.oy, LIGHT.fire.r, LIGHT.fire.s);
-  for (const s of G.shelters || []) {
-    if (s.area === G.area && s.hp > 0 && s.fuel > 0) pool4(s.x - f.ox, s.y - LIGHT.shelter.lift - f.oy, LIGHT.shelter.r, LIGHT.shelter.s);
-  }
-  if (f.home && G.repaired) pool4(beacon.x - f.ox, beacon.y - LIGHT.beacon.lift - f.oy, LIGHT.beacon.r, LIGHT.beacon.s);
+function union(a, b) {
+  const x = Math.min(a.x, b.x);
+  const y = Math.min(a.y, b.y);
+  return { x, y, w: Math.max(a.x + a.w, b.x + b.w) - x, h: Math.max(a.y + a.h, b.y + b.h) - y };
 }
 
-// The box of pools whose place or size changed since the overlay was last
-// drawn, old and new places both; null when nothing moved.
-function movedPoolsBox() {
-  let x0 = Infinity;
-  let y0 = Infinity;
-  let x1 = -Infinity;
-  let y1 = -Infinity;
-  const add = (x, y, r) => {
-    x0 = Math.min(x0, Math.floor(x - r));
-    y0 = Math.min(y0, Math.floor(y - r));
-    x1 = Math.max(x1, Math.ceil(x + r));
-    y1 = Math.max(y1, Math.ceil(y + r));
-  };
-  const was = last.pools;
-  for (let i = 0; i < poolCount; i += 4) {
-    if (was[i] === pools[i] && was[i + 1] === pools[i + 1] && was[i + 2] === pools[i + 2] && was[i + 3] === pools[i + 3]) continue;
-    add(was[i], was[i + 1], was[i + 2]);
-    add(pools[i], pools[i + 1], pools[i + 2]);
+// Pools whose squares touch share a picture, and so do groups whose boxes
+// touch, so that no two pictures lie over one another.
+function groupPools(list) {
+  const groups = list.map((p) => ({ box: poolBox(p.x, p.y, p.r, p.s), pools: [p] }));
+  for (let merged = true; merged;) {
+    merged = false;
+    for (let i = 0; i < groups.length && !merged; i++) {
+      for (let j = i + 1; j < groups.length && !merged; j++) {
+        if (!intersectRect(groups[i].box, groups[j].box)) continue;
+        groups[i] = { box: union(groups[i].box, groups[j].box), pools: groups[i].pools.concat(groups[j].pools) };
+        groups.splice(j, 1);
+        merged = true;
+      }
+    }
   }
-  return x1 > x0 ? { x: x0, y: y0, w: x1 - x0, h: y1 - y0 } : null;
+  return groups;
 }
 
-// Darkness over a box of the overlay: the night's shade with every pool cut
-// out, then the rain's wash if any (laying one translucent layer over
-// another is the same as laying their blend), the rest left as it is.
-function shadeBox(c, d, wash, box) {
-  c.save();
-  c.beginPath();
-  c.rect(box.x, box.y, box.w, box.h);
-  c.clip();
-  c.clearRect(box.x, box.y, box.w, box.h);
-  c.fillStyle = `rgba(7,23,33,${d})`;
-  c.fillRect(box.x, box.y, box.w, box.h);
-  c.globalCompositeOperation = 'destination-out';
-  for (let i = 0; i < poolCount; i += 4) cutPool(c, pools[i], pools[i + 1], pools[i + 2], pools[i + 3]);
-  if (wash) {
+function paintStill(d, shade) {
+  const list = [];
+  for (let i = 0; i < poolCount; i += 4) list.push({ x: pools[i], y: pools[i + 1], r: pools[i + 2], s: pools[i + 3] });
+  for (const g of still) spareCanvases.push(g.canvas);
+  still = groupPools(list).map(({ box, pools: lights }) => {
+    const canvas = spareCanvases.pop() || makeCanvas(1, 1);
+    canvas.width = box.w;
+    canvas.height = box.h;
+    const c = canvas.getContext('2d');
+    c.fillStyle = shade;
+    c.fillRect(0, 0, box.w, box.h);
+    c.globalCompositeOperation = 'destination-out';
+    for (const p of lights) cutPool(c, p.x - box.x, p.y - box.y, p.r, p.s);
     c.globalCompositeOperation = 'source-over';
-    c.fillStyle = wash;
-    c.fillRect(box.x, box.y, box.w, box.h);
-  }
-  c.restore();
+    return { box, canvas };
+  });
+  painted.d = d;
+  painted.count = poolCount;
+  for (let i = 0; i < poolCount; i++) painted.pools[i] = pools[i];
 }
 
-// All of the overlay is redrawn when the shade, the wash or the view
-// changes, else only around pools that moved (walking by the camp fire
-// moves its pool across the screen every frame). Laying one translucent
-// layer over another is the same as laying their blend, so a rainy night's
-// wash lies in the overlay: one full-view blend fewer a frame.
+// The shade of the square around the hero, from the plain shade and the
+// pictures it overlaps, with the hero's pool cut out of it.
+function paintAroundHero(box, hero, shade) {
+  if (!heroPicture) heroPicture = makeCanvas(box.w, box.h);
+  if (heroPicture.width !== box.w || heroPicture.height !== box.h) {
+    heroPicture.width = box.w;
+    heroPicture.height = box.h;
+  }
+  const c = heroPicture.getContext('2d');
+  c.clearRect(0, 0, box.w, box.h);
+  let plain = [box];
+  for (const g of still) plain = subtractRect(plain, g.box);
+  c.fillStyle = shade;
+  for (const r of plain) c.fillRect(r.x - box.x, r.y - box.y, r.w, r.h);
+  for (const g of still) {
+    const o = intersectRect(box, g.box);
+    if (o) c.drawImage(g.canvas, o.x - g.box.x, o.y - g.box.y, o.w, o.h, o.x - box.x, o.y - box.y, o.w, o.h);
+  }
+  c.globalCompositeOperation = 'destination-out';
+  cutPool(c, hero.x - box.x, hero.y - box.y, hero.r, hero.s);
+  c.globalCompositeOperation = 'source-over';
+  return heroPicture;
+}
+
+const heroPool = { x: 0, y: 0, r: 0, s: 0 };
+
+function setHeroPool(f) {
+  const h = LIGHT.hero;
+  heroPool.x = f.G.p.x;
+  heroPool.y = f.G.p.y - h.lift;
+  heroPool.r = f.G.torch > 0 || f.cave ? h.torch : h.bare;
+  heroPool.s = h.s;
+  return heroPool;
+}
+
+// Every light of a frame, the hero's first: { x, y, r, s } in world pixels.
+export function lightsOf(f) {
+  collectStillLights(f);
+  const list = [{ ...setHeroPool(f) }];
+  for (let i = 0; i < poolCount; i += 4) list.push({ x: pools[i], y: pools[i + 1], r: pools[i + 2], s: pools[i + 3] });
+  return list;
+}
+
+// The shade's colour at darkness d.
+export const shadeColor = (d) => `rgba(7,23,33,${d})`;
+
+function layShade(f, d) {
+  const { ctx, view } = f;
+  const shade = shadeColor(d);
+  collectStillLights(f);
+  if (!unchanged(d)) paintStill(d, shade);
+  setHeroPool(f);
+  const hero = poolBox(heroPool.x, heroPool.y, heroPool.r, heroPool.s);
+  const seen = { x: f.ox, y: f.oy, w: view.w, h: view.h };
+  ctx.save();
+  ctx.translate(-f.ox, -f.oy);
+  let plain = subtractRect([seen], hero);
+  for (const g of still) plain = subtractRect(plain, g.box);
+  ctx.fillStyle = shade;
+  for (const r of plain) ctx.fillRect(r.x, r.y, r.w, r.h);
+  for (const g of still) {
+    const inView = intersectRect(g.box, seen);
+    if (!inView) continue;
+    for (const r of subtractRect([inView], hero)) {
+      ctx.drawImage(g.canvas, r.x - g.box.x, r.y - g.box.y, r.w, r.h, r.x, r.y, r.w, r.h);
+    }
+  }
+  if (intersectRect(hero, seen)) ctx.drawImage(paintAroundHero(hero, heroPool, shade), hero.x, hero.y);
+  ctx.restore();
+}
+
 export function draw(f) {
   const { ctx, view } = f;
   const cave = f.area.kind === 'cave';
-  // The overlay holds its alpha in 8 bits: finer steps of the shade would
-  // redraw it for nothing.
+  // The shade's alpha is kept in 8 bits: finer steps would paint the
+  // pictures again for nothing.
   const d = Math.round(darknessAt(phase(f.G), cave) * 255) / 255;
-  const wash = rain(f.G) && !cave ? RAIN_WASH : null;
-  if (!(d > 0)) {
-    if (wash) {
-      ctx.fillStyle = wash;
-      ctx.fillRect(0, 0, view.w, view.h);
-    }
-    return;
+  if (d > 0) layShade(f, d);
+  // Laid over the shade, as over the day's scene.
+  if (rain(f.G) && !cave) {
+    ctx.fillStyle = RAIN_WASH;
+    ctx.fillRect(0, 0, view.w, view.h);
   }
-  if (!overlay) overlay = makeCanvas(view.w, view.h);
-  collectPools(f);
-  if (!unchanged(d, wash, view.w, view.h)) {
-    const whole = { x: 0, y: 0, w: view.w, h: view.h };
-    const partial = last.d === d && last.wash === wash && last.w === view.w && last.h === view.h && last.count === poolCount;
-    let box = partial ? movedPoolsBox() : whole;
-    if (!box || box.w * box.h > (whole.w * whole.h) / 2) box = whole;
-    if (overlay.width !== view.w || overlay.height !== view.h) {
-      overlay.width = view.w;
-      overlay.height = view.h;
-    }
-    shadeBox(overlay.getContext('2d'), d, wash, box);
-    last.d = d;
-    last.wash = wash;
-    last.w = view.w;
-    last.h = view.h;
-    last.count = poolCount;
-    for (let i = 0; i < poolCount; i++) last.pools[i] = pools[i];
-  }
-  ctx.drawImage(overlay, 0, 0);
 }
