@@ -1,13 +1,13 @@
 // How often the world's text layer is redrawn while the hero walks, on the
 // real page served by the launcher: a count, so it holds on a busy machine
-// where frame times do not. Walks by day by the camp and at night in the
-// rain with the fire and a torch, as bench/page.mjs does, and prints per
+// where frame times do not. Walks the scenes of bench/page.mjs and prints per
 // scene the frames, the frames that redrew the layer, the words drawn per
 // frame, and the milliseconds a frame spent in the layer's drawing calls.
 // usage: node bench/textlayer.mjs [seconds per scene]   (build the launcher first)
 // CONCH_VIEWPORT=1920x1080 measures another window size; CONCH_LAUNCHER
 // another build.
 import { startServer, openBrowser, editSave, reloadAndContinue, buttonReady, pauseToTitle, walkSquare } from '../client/e2e/harness.mjs';
+import { SCENES } from './scenes.mjs';
 
 const SECONDS = Number(process.argv[2]) || 6;
 const [WIDTH, HEIGHT] = (process.env.CONCH_VIEWPORT || '1280x720').split('x').map(Number);
@@ -73,11 +73,11 @@ try {
   await page.click('#prologueSkip');
   await page.waitForTimeout(500);
   const rows = [];
-  await continueWith(page, 'G.time = 100; G.worldTime = 100; G.p.x = 1038; G.p.y = 1060;');
-  rows.push(['walking by day', await measure(page)]);
-  await continueWith(page, `G.time = 2 * 240 + 0.75 * 240; G.worldTime = G.time; G.dayAnnounced = 3; G.raidDay = 3;
-    G.p.x = 1038; G.p.y = 1020; G.p.hp = 100; G.build.fire = true; G.fuel = 300; G.torch = 300;`);
-  rows.push(['walking at night in rain, fire and torch', await measure(page)]);
+  for (const [name, change] of [['walking by day', SCENES.day], ['walking at night in rain, fire and torch', SCENES.night],
+    ['at sea', SCENES.sea], ['in the cave', SCENES.cave], ['late camp, night raid', SCENES.camp]]) {
+    await continueWith(page, change);
+    rows.push([name, await measure(page)]);
+  }
   console.log(`text layer while walking at ${WIDTH} × ${HEIGHT}`);
   console.log('scene                                      frames   redrawn   words/frame   layer calls ms/frame');
   for (const [name, r] of rows) {
