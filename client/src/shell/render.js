@@ -19,9 +19,7 @@ const frame = { ctx: null, G: null, t: 0, ox: 0, oy: 0, view: null, area: null, 
 function begin(ctx) {
   const G = S.G;
   const { view } = S;
-  const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H);
-  S.cam.x = cam.x;
-  S.cam.y = cam.y;
+  const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H, S.cam);
   const area = currentArea();
   // Fields set one by one: the frame record is reused, nothing is allocated.
   frame.ctx = ctx;

@@ -245,7 +245,10 @@ export function flushText(ox, oy, view) {
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   clearDrawn(ctx);
   setShift(canvas, 0, 0);
-  Object.assign(layer.at, { ox, oy, w: view.w, h: view.h });
+  layer.at.ox = ox;
+  layer.at.oy = oy;
+  layer.at.w = view.w;
+  layer.at.h = view.h;
   const sx = canvas.width / view.w;
   const sy = canvas.height / view.h;
   ctx.setTransform(sx, 0, 0, sy, -ox * sx, -oy * sy);

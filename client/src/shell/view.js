@@ -42,12 +42,12 @@ export function stepZoom(scale, direction) {
 }
 
 // Top-left world point of the view; it stops at the world's borders and
-// stays at 0 when the view is larger than the world.
-export function cameraFor(hx, hy, view, worldW, worldH) {
-  return {
-    x: Math.max(0, Math.min(hx - view.w / 2, worldW - view.w)),
-    y: Math.max(0, Math.min(hy - view.h / 2 + CAMERA_LIFT, worldH - view.h)),
-  };
+// stays at 0 when the view is larger than the world. Written into `out`
+// when given (the frame keeps one camera, nothing allocated).
+export function cameraFor(hx, hy, view, worldW, worldH, out = { x: 0, y: 0 }) {
+  out.x = Math.max(0, Math.min(hx - view.w / 2, worldW - view.w));
+  out.y = Math.max(0, Math.min(hy - view.h / 2 + CAMERA_LIFT, worldH - view.h));
+  return out;
 }
 
 // A pointer at client (cx, cy) over a canvas whose on-screen box is `box`.
