@@ -101,18 +101,18 @@ function placeGlints(mask, ox, oy, w, h, t) {
   return used;
 }
 
-// The canvas keeps a fill's alpha in 8 bits, so the glints of one level are
-// one fill: a path of their rects. mask: the glinting tiles; the view's box
-// in world pixels; t: the page's time in seconds.
+// The canvas keeps a fill's alpha in 8 bits, so the glints are drawn level
+// by level with the alpha set once a level. (Measured: one path of rects a
+// level draws the same pixels but costs more than these small rects.)
+// mask: the glinting tiles; the view's box in world pixels; t: the page's
+// time in seconds.
 export function drawGlints(ctx, mask, ox, oy, w, h, t) {
   const used = placeGlints(mask, ox, oy, w, h, t);
   ctx.fillStyle = GLINT.color;
   for (const level of used) {
     const list = glintLevels[level];
     ctx.globalAlpha = level / 255;
-    ctx.beginPath();
-    for (let i = 0; i < list.length; i += 2) ctx.rect(list[i], list[i + 1], GLINT.w, GLINT.h);
-    ctx.fill();
+    for (let i = 0; i < list.length; i += 2) ctx.fillRect(list[i], list[i + 1], GLINT.w, GLINT.h);
   }
   ctx.globalAlpha = 1;
 }
