@@ -75,6 +75,8 @@ export function paintTiles(pic, seen) {
   for (let r = 0; r < ROWS; r++) {
     const top = rows.start[r];
     const bottom = rows.end[r];
+    // A whole picture paints a row of tiles' first line, then copies it down.
+    const last = whole ? top + 1 : bottom;
     for (let c = 0; c < COLS; c++) {
       const i = r * COLS + c;
       const on = allSeen || seen[i] === 1 ? 1 : 0;
@@ -84,12 +86,13 @@ export function paintTiles(pic, seen) {
       const right = cols.end[c];
       if (right <= left || bottom <= top) continue;
       const color = pack(tileColor(terrain[i], on === 1, cave));
-      for (let y = top; y < bottom; y++) px.fill(color, y * w + left, y * w + right);
+      for (let y = top; y < last; y++) px.fill(color, y * w + left, y * w + right);
       x0 = Math.min(x0, left);
       y0 = Math.min(y0, top);
       x1 = Math.max(x1, right);
       y1 = Math.max(y1, bottom);
     }
+    if (whole) for (let y = top + 1; y < bottom; y++) px.copyWithin(y * w, top * w, top * w + w);
   }
   if (whole) return { x: 0, y: 0, w, h: pic.h };
   return x1 > x0 ? { x: x0, y: y0, w: x1 - x0, h: y1 - y0 } : null;
