@@ -158,7 +158,7 @@ test('every ground painted in pieces, nearest the view first, is the ground pain
   await page.close();
 });
 
-test('the glints drawn by their alpha in batches are the glints drawn one by one, to the byte', LIMIT, async () => {
+test('the glints drawn level by level of alpha are the glints drawn one by one, to the byte', LIMIT, async () => {
   const { page, errors } = await checkPage();
   // A view of the open sea and one of the cave, at times that sweep the
   // glints across whole pixels and through their alphas.

@@ -77,8 +77,8 @@ const glintLevels = Array.from({ length: 256 }, () => []);
 const glintUsed = [];
 
 // Where the glints of a view are and how bright, in lists by alpha level
-// (0–255); returns the levels used. Glints never overlap one another: one
-// row each, 24 pixels apart in a row.
+// (0–255); returns the levels used. Glints never overlap one another (one
+// a tile, 24 pixels apart in a row), so their order does not matter.
 function placeGlints(mask, ox, oy, w, h, t) {
   const levels = glintLevels;
   const used = glintUsed;

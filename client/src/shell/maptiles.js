@@ -28,10 +28,10 @@ function pack(hex) {
   return v;
 }
 
-// The tile each pixel of a line shows, -1 for none: tile i covers
-// [floor(TILE·i·scale), +ceil(TILE·scale)) and a later tile covers an earlier one where
-// they overlap, as when the tiles are painted one rect each in order.
-// As spans: the first and past-the-last pixel of every tile.
+// The pixels of a line each tile shows, as the first and past-the-last pixel
+// of every tile: tile i covers [floor(TILE·i·scale), +ceil(TILE·scale)) and
+// a later tile covers an earlier one where they overlap, as when the tiles
+// are painted one rect each in order.
 function spans(count, scale, size) {
   const at = new Int32Array(size).fill(-1);
   const width = Math.ceil(TILE * scale);
