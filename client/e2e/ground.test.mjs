@@ -19,11 +19,12 @@ const CLOSE = { level: 16, share: 0.002 };
 const ENTRY = `
 import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
-import { makeCanvas, homeGroundPainter, areaGroundPainter } from './shell/ground.js';
+import { makeCanvas, homeGroundPainter, areaGroundPainter, glintMask } from './shell/ground.js';
+import { drawGlints } from './shell/groundlayer.js';
 import { lazyPainter } from './shell/lazypaint.js';
 import { generateTerrain } from './sim/terrain.js';
 import { areas, ports } from './data/areas.js';
-import { WORLD_W, WORLD_H, camp, beacon, landmarks } from './data/world.js';
+import { TILE, COLS, WORLD_W, WORLD_H, camp, beacon, landmarks } from './data/world.js';
 
 const artIn = new Promise((resolve) => {
   loadArt({ base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION }, resolve);
@@ -75,6 +76,43 @@ window.piecesAgainstOnce = async (id) => {
   while (lazy.step());
   return compare(pixels(whole, 0, 0, WORLD_W, WORLD_H), pixels(pieces, 0, 0, WORLD_W, WORLD_H));
 };
+
+// The water's glints of a view, one rect each with its own alpha, over a
+// backdrop of every colour, against the glints as the game draws them.
+window.glintsAgainstOneByOne = (id, ox, oy, w, h, times) => {
+  const mask = glintMask(generateTerrain(id));
+  const noise = new ImageData(w, h);
+  let s = 1;
+  for (let i = 0; i < noise.data.length; i++) {
+    s = (s * 1103515245 + 12345) % 2147483648;
+    noise.data[i] = i % 4 === 3 ? 255 : s >> 16;
+  }
+  const results = [];
+  for (const t of times) {
+    const [one, game] = [0, 1].map(() => {
+      const c = makeCanvas(w, h);
+      const ctx = c.getContext('2d', { alpha: false });
+      ctx.putImageData(noise, 0, 0);
+      ctx.translate(-ox, -oy);
+      return { c, ctx };
+    });
+    one.ctx.fillStyle = '#9bb9a0';
+    let glints = 0;
+    for (let r = Math.floor(oy / TILE); r <= Math.floor((oy + h) / TILE); r++) {
+      for (let c = Math.floor(ox / TILE); c <= Math.floor((ox + w) / TILE); c++) {
+        if (!mask[r * COLS + c]) continue;
+        glints++;
+        one.ctx.globalAlpha = 0.25 + 0.15 * Math.sin(1.5 * t + 0.7 * c + r);
+        one.ctx.fillRect(Math.round(TILE * c + 4 + 2 * Math.sin(t + r)), TILE * r + 10, 10, 1);
+      }
+    }
+    drawGlints(game.ctx, mask, ox, oy, w, h, t);
+    const r = compare(pixels(one.c, 0, 0, w, h), pixels(game.c, 0, 0, w, h));
+    const unlike = compare(noise.data, pixels(one.c, 0, 0, w, h));
+    results.push({ t, glints, ...r, touched: unlike.share });
+  }
+  return results;
+};
 `;
 
 let server;
@@ -115,6 +153,21 @@ test('every ground painted in pieces, nearest the view first, is the ground pain
   for (const id of ['home', 'pine', 'tide', 'cave', 'ruins', 'sea']) {
     const r = await page.evaluate((a) => window.piecesAgainstOnce(a), id);
     assert.ok(r.most <= CLOSE.level && r.share < CLOSE.share, `${id}: at most ${r.most} levels, ${(r.share * 100).toFixed(3)}% of bytes differ`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the glints drawn level by level of alpha are the glints drawn one by one, to the byte', LIMIT, async () => {
+  const { page, errors } = await checkPage();
+  // A view of the open sea and one of the cave, at times that sweep the
+  // glints across whole pixels and through their alphas.
+  for (const [id, ox, oy] of [['sea', 240, 960], ['cave', 600, 420]]) {
+    const results = await page.evaluate(([a, x, y]) => window.glintsAgainstOneByOne(a, x, y, 1097, 617, [0, 0.37, 1.9, 12.61, 403.2]), [id, ox, oy]);
+    for (const r of results) {
+      assert.ok(r.glints > 100 && r.touched > 0, `${id} at ${r.t}: ${r.glints} glints drawn`);
+      assert.equal(r.most, 0, `${id} at ${r.t}: ${(r.share * 100).toFixed(3)}% of bytes differ, by up to ${r.most}`);
+    }
   }
   assert.deepEqual(errors, []);
   await page.close();

@@ -69,21 +69,50 @@ function copyGround(f) {
   ctx.drawImage(ground.canvas, ox, oy, w, h, ox, oy, w, h);
 }
 
-function drawGlints(ctx, f) {
-  const { view, t } = f;
-  const mask = ground.glints;
-  if (!mask) return;
-  const c0 = Math.max(0, Math.floor(f.ox / TILE));
-  const c1 = Math.min(COLS - 1, Math.floor((f.ox + view.w) / TILE));
-  const r0 = Math.max(0, Math.floor(f.oy / TILE));
-  const r1 = Math.min(ROWS - 1, Math.floor((f.oy + view.h) / TILE));
-  ctx.fillStyle = '#9bb9a0';
+const GLINT = { color: '#9bb9a0', dx: 4, dy: 10, w: 10, h: 1 };
+
+// The glints of the view as (x, y) pairs in lists by their alpha in 8 bits,
+// kept from frame to frame.
+const glintLevels = Array.from({ length: 256 }, () => []);
+const glintUsed = [];
+
+// Where the glints of a view are and how bright, in lists by alpha level
+// (0–255); returns the levels used. Glints never overlap one another (one
+// a tile, 24 pixels apart in a row), so their order does not matter.
+function placeGlints(mask, ox, oy, w, h, t) {
+  const levels = glintLevels;
+  const used = glintUsed;
+  for (const level of used) levels[level].length = 0;
+  used.length = 0;
+  const c0 = Math.max(0, Math.floor(ox / TILE));
+  const c1 = Math.min(COLS - 1, Math.floor((ox + w) / TILE));
+  const r0 = Math.max(0, Math.floor(oy / TILE));
+  const r1 = Math.min(ROWS - 1, Math.floor((oy + h) / TILE));
   for (let r = r0; r <= r1; r++) {
+    const sway = 2 * Math.sin(t + r);
     for (let c = c0; c <= c1; c++) {
       if (!mask[r * COLS + c]) continue;
-      ctx.globalAlpha = 0.25 + 0.15 * Math.sin(1.5 * t + 0.7 * c + r);
-      ctx.fillRect(nearest(TILE * c + 4 + 2 * Math.sin(t + r)), TILE * r + 10, 10, 1);
+      const level = Math.round((0.25 + 0.15 * Math.sin(1.5 * t + 0.7 * c + r)) * 255);
+      const list = levels[level];
+      if (list.length === 0) used.push(level);
+      list.push(nearest(TILE * c + GLINT.dx + sway), TILE * r + GLINT.dy);
     }
+  }
+  return used;
+}
+
+// The canvas keeps a fill's alpha in 8 bits, so the glints are drawn level
+// by level with the alpha set once a level. (Measured: one path of rects a
+// level draws the same pixels but costs more than these small rects.)
+// mask: the glinting tiles; the view's box in world pixels; t: the page's
+// time in seconds.
+export function drawGlints(ctx, mask, ox, oy, w, h, t) {
+  const used = placeGlints(mask, ox, oy, w, h, t);
+  ctx.fillStyle = GLINT.color;
+  for (const level of used) {
+    const list = glintLevels[level];
+    ctx.globalAlpha = level / 255;
+    for (let i = 0; i < list.length; i += 2) ctx.fillRect(list[i], list[i + 1], GLINT.w, GLINT.h);
   }
   ctx.globalAlpha = 1;
 }
@@ -91,7 +120,7 @@ function drawGlints(ctx, f) {
 export function draw(f) {
   const { ctx } = f;
   copyGround(f);
-  drawGlints(ctx, f);
+  if (ground.glints) drawGlints(ctx, ground.glints, f.ox, f.oy, f.view.w, f.view.h, f.t);
   if (f.home) {
     ctx.fillStyle = '#cfb48039';
     ctx.beginPath();

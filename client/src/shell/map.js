@@ -1,15 +1,12 @@
 // The minimap and the large map: tiles by kind, darker where unexplored, and
 // the marks of the camp, landmarks, shelters, doors and the hero.
-import { TILE, COLS, ROWS, WORLD_W, WORLD_H, camp, beacon, landmarks } from '../data/world.js';
+import { WORLD_W, WORLD_H, camp, beacon, landmarks } from '../data/world.js';
 import { S } from './context.js';
-import { exploredTiles } from '../sim/state.js';
+import { tilePicture, paintTiles } from './maptiles.js';
 import { currentArea, renderHooks } from './scene.js';
 import { sceneTerrain } from './groundlayer.js';
 import { placeLabels, labelBox } from './labelplace.js';
 
-const MAP_BACK = '#173b3c';
-const CAVE_COLORS = { unseen: '#283738', floor: '#829c95', wall: '#27343f' };
-const ISLAND_COLORS = { unseenLand: '#203933', unseenWater: '#193b3b', seen: ['#2b5652', '#b5b579', '#5e7d4e', '#899578'] };
 const MARK = { small: 3, large: 6, frame: '#122c2a', lift: 10 };
 // The large map's words are drawn over it at the screen's resolution, each
 // on a dark plate so that every mark colour reads on any ground.
@@ -31,43 +28,29 @@ export const ENTITY_MARKS = {
 };
 const CHEST_NEAR = 2;
 
-function tileColor(kind, seen, cave) {
-  if (cave) return !seen ? CAVE_COLORS.unseen : kind ? CAVE_COLORS.floor : CAVE_COLORS.wall;
-  if (!seen) return kind ? ISLAND_COLORS.unseenLand : ISLAND_COLORS.unseenWater;
-  return ISLAND_COLORS.seen[kind] || ISLAND_COLORS.seen[0];
-}
-
-// The tiles of a map canvas, kept per canvas and drawn again only when the
-// area, its size or the explored tiles change.
+// The tiles of a map canvas, kept per canvas: painted whole from pixels when
+// the area or the size changes, else only where new tiles were explored.
 const layers = new WeakMap();
 
 function tileLayer(canvas, terrain, seen, allSeen, cave) {
-  const key = `${canvas.width}x${canvas.height} ${cave} ${allSeen} ${exploredTiles(seen)}`;
+  const { width: w, height: h } = canvas;
   let layer = layers.get(canvas);
-  if (layer && layer.key === key && layer.terrain === terrain && layer.seen === seen) return layer.canvas;
   if (!layer) {
-    layer = { canvas: document.createElement('canvas'), key: '', terrain: null, seen: null };
+    const out = document.createElement('canvas');
+    layer = { canvas: out, ctx: null, image: null, pic: null };
     layers.set(canvas, layer);
   }
-  Object.assign(layer, { key, terrain, seen });
-  const out = layer.canvas;
-  out.width = canvas.width;
-  out.height = canvas.height;
-  const ctx = out.getContext('2d');
-  const sx = canvas.width / WORLD_W;
-  const sy = canvas.height / WORLD_H;
-  ctx.fillStyle = MAP_BACK;
-  ctx.fillRect(0, 0, out.width, out.height);
-  const tw = Math.ceil(TILE * sx);
-  const th = Math.ceil(TILE * sy);
-  for (let r = 0; r < ROWS; r++) {
-    for (let c = 0; c < COLS; c++) {
-      const i = r * COLS + c;
-      ctx.fillStyle = tileColor(terrain[i], allSeen || seen[i] === 1, cave);
-      ctx.fillRect(Math.floor(TILE * c * sx), Math.floor(TILE * r * sy), tw, th);
-    }
+  let pic = layer.pic;
+  if (!pic || pic.w !== w || pic.h !== h || pic.terrain !== terrain || pic.cave !== cave || pic.allSeen !== allSeen) {
+    layer.canvas.width = w;
+    layer.canvas.height = h;
+    layer.ctx = layer.canvas.getContext('2d');
+    layer.image = layer.ctx.createImageData(w, h);
+    pic = layer.pic = tilePicture(w, h, layer.image.data, terrain, cave, allSeen);
   }
-  return out;
+  const box = paintTiles(pic, seen);
+  if (box) layer.ctx.putImageData(layer.image, 0, 0, box.x, box.y, box.w, box.h);
+  return layer.canvas;
 }
 
 // The large map's labels of its last drawing, in map canvas pixels.
@@ -87,6 +70,7 @@ export function drawMap(canvas, full = false) {
   const cave = area.kind === 'cave';
   const allSeen = area.kind === 'sea';
   const seen = G.seen || [];
+  if (!(canvas.width > 0 && canvas.height > 0)) return;
   ctx.imageSmoothingEnabled = false;
   ctx.drawImage(tileLayer(canvas, terrain, seen, allSeen, cave), 0, 0);
   if (full) mapLabels.length = 0;
