@@ -109,6 +109,32 @@ export function watchErrors(page) {
   return errors;
 }
 
+// ---- drawing code checked in the page -----------------------------------------
+
+// A script bundled from module source that imports from client/src.
+export async function checkScript(entry) {
+  const { build } = await import('esbuild');
+  const bundled = await build({
+    stdin: { contents: entry, resolveDir: join(root, 'client', 'src'), loader: 'js' },
+    bundle: true, format: 'iife', write: false, logLevel: 'warning',
+  });
+  return bundled.outputFiles[0].text;
+}
+
+// A page of the launcher's origin with the atlas tables and the check script.
+export async function checkPage(browser, url, script) {
+  const page = await browser.context.newPage();
+  const errors = watchErrors(page);
+  const at = `${url}drawing-check.html`;
+  await page.route(at, (route) => route.fulfill({
+    contentType: 'text/html',
+    body: '<!doctype html><meta charset="utf-8"><script src="art.js"></script><script src="motion.js"></script><script src="expedition-art.js"></script><script src="check.js"></script>',
+  }));
+  await page.route(`${url}check.js`, (route) => route.fulfill({ contentType: 'text/javascript', body: script }));
+  await page.goto(at);
+  return { page, errors };
+}
+
 export const REVIEW_DIR = join(root, 'build', 'review', 'shell');
 
 // ---- play through the title card --------------------------------------------

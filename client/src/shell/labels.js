@@ -2,8 +2,10 @@
 // drawn on the scene canvas.
 import { art } from './art.js';
 import { rect, nearest } from './draw.js';
-import { queueText, TEXT_KIND } from './textlayer.js';
+import { queueText, fontSize, TEXT_KIND, LABEL_REACH } from './textlayer.js';
+import { labelBox } from './labelplace.js';
 import { lootDrop } from '../data/animals.js';
+import { pictureCache, paintPicture } from './pictures.js';
 
 // Sizes are world pixels: the text layer scales them with the view.
 export const LABEL_FONT = '9px "PingFang SC", sans-serif';
@@ -12,6 +14,21 @@ const LABEL_SHADOW = '#18332bdd';
 
 export function drawLabel(text, x, y, color, alpha = 1) {
   queueText(text, x, y, color, LABEL_FONT, LABEL_SHADOW, alpha);
+}
+
+// Beyond this box a label with its baseline centred at (x, y) cannot show:
+// no glyph is much wider than the font is tall, and a label cut by the
+// view's edge moves into it by LABEL_REACH at most (its shadow lies one
+// pixel right and down).
+const WIDEST_GLYPH = 1.25;
+export function labelReach(text, x, y, out = {}) {
+  const size = fontSize(LABEL_FONT);
+  labelBox(x, y, text.length * size * WIDEST_GLYPH, size, out);
+  out.x0 -= LABEL_REACH;
+  out.y0 -= LABEL_REACH;
+  out.x1 += LABEL_REACH + 1;
+  out.y1 += LABEL_REACH + 1;
+  return out;
 }
 
 // Plain small text, no shadow (the chests' caption).
@@ -31,21 +48,9 @@ export function drawFloat(f) {
 const FENCE_PICTURE = 'landmark-fence';
 const FENCE_H = 21;
 
-// A segment { x1, y1, x2, y2 }: horizontal ones use the fence picture,
-// vertical ones are drawn as rails between two posts.
-export function drawCampFence(ctx, s) {
-  if (s.y1 === s.y2) {
-    const e = art.ART[FENCE_PICTURE];
-    if (!e || !art.artReady) return;
-    ctx.drawImage(
-      e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h,
-      nearest(s.x1 - 3), nearest(s.y1 - FENCE_H), nearest(s.x2 - s.x1 + 6), FENCE_H,
-    );
-    return;
-  }
-  const x = nearest(s.x1);
-  const y1 = nearest(Math.min(s.y1, s.y2));
-  const y2 = nearest(Math.max(s.y1, s.y2));
+// A vertical segment at x from y1 to y2 (whole pixels): a translucent
+// shadow, two rails, a post at each end.
+export function paintFenceSide(ctx, x, y1, y2) {
   const len = y2 - y1;
   rect(ctx, x - 5, y1 - 12, 11, len + 14, '#162a1c55');
   for (const rx of [x - 3, x + 2]) {
@@ -59,4 +64,29 @@ export function drawCampFence(ctx, s) {
     rect(ctx, x - 3, y - 16, 2, 12, '#c59848');
     rect(ctx, x + 3, y - 18, 2, 18, '#3f3020');
   }
+}
+
+// What a vertical segment covers around (x, y1): from SIDE.left left of x,
+// SIDE.top above y1, SIDE.w wide and SIDE.below more than its length tall.
+const SIDE = { left: 5, top: 20, w: 11, below: 2 };
+// One picture per length: the camp's sides are cut into equal parts.
+const fenceSide = pictureCache(16, (len) => paintPicture(SIDE.w, SIDE.top + len + SIDE.below, (g) => {
+  paintFenceSide(g, SIDE.left, SIDE.top, SIDE.top + len);
+}));
+
+// A segment { x1, y1, x2, y2 }: horizontal ones use the fence picture,
+// vertical ones are rails between two posts, painted once per length.
+export function drawCampFence(ctx, s) {
+  if (s.y1 === s.y2) {
+    const e = art.ART[FENCE_PICTURE];
+    if (!e || !art.artReady) return;
+    ctx.drawImage(
+      e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h,
+      nearest(s.x1 - 3), nearest(s.y1 - FENCE_H), nearest(s.x2 - s.x1 + 6), FENCE_H,
+    );
+    return;
+  }
+  const y1 = nearest(Math.min(s.y1, s.y2));
+  const y2 = nearest(Math.max(s.y1, s.y2));
+  ctx.drawImage(fenceSide(y2 - y1), nearest(s.x1) - SIDE.left, y1 - SIDE.top);
 }

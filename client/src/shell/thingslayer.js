@@ -12,6 +12,7 @@ import { S, pageTime } from './context.js';
 import { sprite, drawAsset, rect } from './draw.js';
 import { hero } from './hero.js';
 import { drawLabel, plainLabel, drawCampFence } from './labels.js';
+import { setView, rectInView, labelInView, spriteInView, assetInView } from './inview.js';
 import { renderHooks, currentArea } from './scene.js';
 
 // Items are pooled: each frame reuses the records of the last.
@@ -67,9 +68,24 @@ function drawEntity(ctx, e) {
   }
 }
 
+// Labels of the camp's things: words, baseline dy below the thing's point.
+const CAMP_LABEL = { text: '南岸营地', dy: -47, color: '#eee3b8' };
+const CHEST_LABEL = { text: '营地储物箱', dy: -30, color: '#e8d9ae' };
+const CELLAR_LABEL = { text: '食物地窖', dy: 11, color: '#d2dcaa' };
+const BED_LABEL = { text: '营地铺盖', dy: -27, color: '#b9c9ae' };
+const GARDEN_LABEL = { text: '营地菜圃 · E', dy: 61, color: '#d8dcad' };
+const LANDMARK_LABEL_DY = -134;
+
+function label(l, x, y) {
+  drawLabel(l.text, x, y + l.dy, l.color);
+}
+
+const LIT = { lit: true };
+const OUT = { lit: false };
+
 function drawCamp(ctx) {
   const G = S.G;
-  if (G.build && G.build.fire) sprite(ctx, 'fire', camp.x, camp.y, { lit: G.fuel > 0 });
+  if (G.build && G.build.fire) sprite(ctx, 'fire', camp.x, camp.y, G.fuel > 0 ? LIT : OUT);
   else {
     ctx.strokeStyle = '#c8d39c80';
     ctx.lineWidth = 1;
@@ -77,7 +93,7 @@ function drawCamp(ctx) {
     ctx.strokeRect(camp.x - 20 + 0.5, camp.y - 20 + 0.5, 40, 29);
     ctx.setLineDash([]);
   }
-  drawLabel('南岸营地', camp.x, camp.y - 47, '#eee3b8');
+  label(CAMP_LABEL, camp.x, camp.y);
 }
 
 function drawAt(ctx, type, p) {
@@ -86,7 +102,7 @@ function drawAt(ctx, type, p) {
 
 function drawChest(ctx) {
   sprite(ctx, 'box', campChest.x, campChest.y);
-  drawLabel('营地储物箱', campChest.x, campChest.y - 30, '#e8d9ae');
+  label(CHEST_LABEL, campChest.x, campChest.y);
 }
 
 const CELLAR_SIZE = { w: 68, h: 46 };
@@ -95,42 +111,51 @@ function drawCellar(ctx) {
   if (img && img.complete && img.naturalWidth) {
     ctx.drawImage(img, campCellar.x - CELLAR_SIZE.w / 2, campCellar.y - CELLAR_SIZE.h, CELLAR_SIZE.w, CELLAR_SIZE.h);
   }
-  drawLabel('食物地窖', campCellar.x, campCellar.y + 11, '#d2dcaa');
+  label(CELLAR_LABEL, campCellar.x, campCellar.y);
 }
 
 const BED_LABEL_RANGE = 100;
 function drawBed(ctx) {
   sprite(ctx, 'bed', campBed.x, campBed.y);
-  if (distance(S.G.p, campBed) < BED_LABEL_RANGE) drawLabel('营地铺盖', campBed.x, campBed.y - 27, '#b9c9ae');
+  if (distance(S.G.p, campBed) < BED_LABEL_RANGE) label(BED_LABEL, campBed.x, campBed.y);
+}
+
+// The beacon's label stands over its picture, whichever it shows.
+const BEACON_LABELS = [
+  { text: '求救信标', color: '#b8c6a1', picture: 'world-beacon-out', dy: 0 },
+  { text: '求救信标 · 已修复', color: '#f0d892', picture: 'world-beacon-lit', dy: 0 },
+];
+function beaconLabel() {
+  const l = BEACON_LABELS[S.G.repaired ? 1 : 0];
+  const e = art.ART[l.picture];
+  l.dy = -((e ? e.h : 48) + 8);
+  return l;
 }
 
 function drawBeacon(ctx) {
-  const lit = !!S.G.repaired;
-  sprite(ctx, 'beacon', beacon.x, beacon.y, { lit });
-  const e = art.ART[lit ? 'world-beacon-lit' : 'world-beacon-out'];
-  const above = (e ? e.h : 48) + 8;
-  if (lit) drawLabel('求救信标 · 已修复', beacon.x, beacon.y - above, '#f0d892');
-  else drawLabel('求救信标', beacon.x, beacon.y - above, '#b8c6a1');
+  sprite(ctx, 'beacon', beacon.x, beacon.y, S.G.repaired ? LIT : OUT);
+  label(beaconLabel(), beacon.x, beacon.y);
 }
 
 function drawLandmark(ctx, l) {
   drawAsset(ctx, 'landmark-' + l.id, l.x, l.y - 17);
-  drawLabel(l.name, l.x, l.y - 134, '#eee3b8');
+  drawLabel(l.name, l.x, l.y + LANDMARK_LABEL_DY, '#eee3b8');
 }
 
 const GARDEN_GROWN = 240;
+const GARDEN_KEYS = ['garden-empty', 'garden-growing', 'garden-ready'];
 function drawGarden(ctx) {
   const G = S.G;
   const now = worldNow(G);
   for (let i = 0; i < farmBeds.count; i++) {
     const plot = (G.farms && G.farms[i]) || {};
-    const key = !Number.isFinite(plot.at) ? 'garden-empty' : now - plot.at >= GARDEN_GROWN ? 'garden-ready' : 'garden-growing';
+    const key = GARDEN_KEYS[!Number.isFinite(plot.at) ? 0 : now - plot.at >= GARDEN_GROWN ? 2 : 1];
     drawAsset(ctx, key, camp.x + farmBeds.dx + farmBeds.step * i, camp.y + farmBeds.dy);
   }
 }
 
-function drawGardenLabel(ctx) {
-  drawLabel('营地菜圃 · E', farmPoint.x, camp.y + 61, '#d8dcad');
+function drawGardenLabel() {
+  label(GARDEN_LABEL, farmPoint.x, camp.y);
 }
 
 const RUIN_ARCHES = [{ x: 1100, y: 750 }, { x: 1350, y: 550 }, { x: 1500, y: 340 }];
@@ -189,9 +214,14 @@ function drawHeroItem(ctx) {
 function wildDraw() {
   const G = S.G;
   for (const s of G.shelters || []) {
-    if (s.area !== G.area) continue;
+    if (s.area !== G.area || !shelterInView(s)) continue;
     add(s.y, drawShelter, s, null);
   }
+}
+
+const SHELTER_BAR = { dx: -22, dy: 11, w: 44, h: 3 };
+function shelterAbove(s) {
+  return renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;
 }
 
 function drawShelter(ctx, s) {
@@ -204,21 +234,63 @@ function drawShelter(ctx, s) {
   drawAsset(ctx, out ? 'shelter-hearth-out' : 'shelter-' + s.type, s.x, s.y + 8);
   if (type) {
     const inside = G.insideShelter === s.id ? ' · 避难中' : '';
-    const above = renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;
-    drawLabel(type.name + inside, s.x, s.y - above, '#e8d9ae');
-    rect(ctx, s.x - 22, s.y + 11, 44, 3, '#25392d');
-    rect(ctx, s.x - 22, s.y + 11, (44 * Math.max(0, s.hp)) / type.hp, 3, '#c5bd8a');
+    drawLabel(type.name + inside, s.x, s.y - shelterAbove(s), '#e8d9ae');
+    const b = SHELTER_BAR;
+    const filled = (b.w * Math.max(0, s.hp)) / type.hp;
+    // A full bar covers its back wholly.
+    if (filled < b.w || ctx.globalAlpha !== 1) rect(ctx, s.x + b.dx, s.y + b.dy, b.w, b.h, '#25392d');
+    rect(ctx, s.x + b.dx, s.y + b.dy, filled, b.h, '#c5bd8a');
   }
   ctx.globalAlpha = before;
 }
+
+// Things that stand anywhere join the draw list only when they may show.
+function shelterInView(s) {
+  const b = SHELTER_BAR;
+  if (assetInView('shelter-' + s.type, s.x, s.y + 8)) return true;
+  if (rectInView(s.x + b.dx - 1, s.y + b.dy - 1, s.x - b.dx + 1, s.y + b.dy + b.h + 1)) return true;
+  // The hero sheltering in it stands in the view, so its name alone serves.
+  const type = renderHooks.shelterTypes && renderHooks.shelterTypes[s.type];
+  return !!type && labelInView(type.name, s.x, s.y - shelterAbove(s));
+}
+
+const labelNear = (l, x, y) => labelInView(l.text, x, y + l.dy);
+
+function fenceInView(s) {
+  return rectInView(Math.min(s.x1, s.x2) - 6, Math.min(s.y1, s.y2) - 21, Math.max(s.x1, s.x2) + 7, Math.max(s.y1, s.y2) + 3);
+}
+
+function campInView(build) {
+  // A lit fire is the larger picture; without one a dashed square marks the spot.
+  const fire = build.fire
+    ? spriteInView('fire', camp.x, camp.y, LIT)
+    : rectInView(camp.x - 21, camp.y - 21, camp.x + 22, camp.y + 11);
+  return fire || labelNear(CAMP_LABEL, camp.x, camp.y);
+}
+
+function gardenInView() {
+  for (let i = 0; i < farmBeds.count; i++) {
+    for (const key of GARDEN_KEYS) if (assetInView(key, camp.x + farmBeds.dx + farmBeds.step * i, camp.y + farmBeds.dy)) return true;
+  }
+  return false;
+}
+
+// A creature's bar of structure floats over its head.
+function creatureInView(c) {
+  return spriteInView(c.type, c.x, c.y) || rectInView(c.x - 13, c.y - 29, c.x + 13, c.y - 25);
+}
+
+const BENCH = { x: camp.x - 40, y: camp.y - 25 };
+const KILN = { x: camp.x - 85, y: camp.y - 30 };
 
 function fillDrawList() {
   const G = S.G;
   const { view, cam } = S;
   const home = G.area === 'home' || !G.area;
   count = 0;
+  setView(Math.floor(cam.x), Math.floor(cam.y), view.w, view.h);
   if (home && G.build && G.build.wall) {
-    for (const s of campFenceSegments()) add(s.y2, drawCampFence, s, null);
+    for (const s of campFenceSegments()) if (fenceInView(s)) add(s.y2, drawCampFence, s, null);
   }
   const x0 = cam.x - 50;
   const x1 = cam.x + view.w + 50;
@@ -229,22 +301,30 @@ function fillDrawList() {
   }
   if (home) {
     const build = G.build || {};
-    add(camp.y, drawCamp, null, null);
-    if (build.bench) add(camp.y - 25, drawAt, 'bench', { x: camp.x - 40, y: camp.y - 25 });
-    add(campChest.y, drawChest, null, null);
-    add(campCellar.y - CELLAR_SIZE.h, drawCellar, null, null);
-    add(campBed.y, drawBed, null, null);
-    add(beacon.y, drawBeacon, null, null);
-    for (const l of landmarks) if (l.id !== 'mine') add(l.y - 16, drawLandmark, l, null);
-    if (build.kiln) add(camp.y - 30, drawAt, 'kiln', { x: camp.x - 85, y: camp.y - 30 });
+    if (campInView(build)) add(camp.y, drawCamp, null, null);
+    if (build.bench && spriteInView('bench', BENCH.x, BENCH.y)) add(BENCH.y, drawAt, 'bench', BENCH);
+    if (spriteInView('box', campChest.x, campChest.y) || labelNear(CHEST_LABEL, campChest.x, campChest.y)) add(campChest.y, drawChest, null, null);
+    const c = campCellar;
+    if (rectInView(c.x - CELLAR_SIZE.w / 2, c.y - CELLAR_SIZE.h, c.x + CELLAR_SIZE.w / 2, c.y) || labelNear(CELLAR_LABEL, c.x, c.y)) {
+      add(c.y - CELLAR_SIZE.h, drawCellar, null, null);
+    }
+    if (spriteInView('bed', campBed.x, campBed.y) || labelNear(BED_LABEL, campBed.x, campBed.y)) add(campBed.y, drawBed, null, null);
+    if (spriteInView('beacon', beacon.x, beacon.y, G.repaired ? LIT : OUT) || labelNear(beaconLabel(), beacon.x, beacon.y)) {
+      add(beacon.y, drawBeacon, null, null);
+    }
+    for (const l of landmarks) {
+      if (l.id === 'mine') continue;
+      if (assetInView('landmark-' + l.id, l.x, l.y - 17) || labelInView(l.name, l.x, l.y + LANDMARK_LABEL_DY)) add(l.y - 16, drawLandmark, l, null);
+    }
+    if (build.kiln && spriteInView('kiln', KILN.x, KILN.y)) add(KILN.y, drawAt, 'kiln', KILN);
     if (build.farm) {
-      add(camp.y + farmBeds.dy, drawGarden, null, null);
-      add(camp.y + 62, drawGardenLabel, null, null);
+      if (gardenInView()) add(camp.y + farmBeds.dy, drawGarden, null, null);
+      if (labelNear(GARDEN_LABEL, farmPoint.x, camp.y)) add(camp.y + 62, drawGardenLabel, null, null);
     }
   }
-  if (G.area === 'ruins') for (const a of RUIN_ARCHES) add(a.y, drawAt, 'arch', a);
-  for (const t of G.traps || []) add(t.y, drawAt, 'trap', t);
-  for (const c of G.enemies || []) if (c.hp > 0) add(c.y, drawCreature, c, null);
+  if (G.area === 'ruins') for (const a of RUIN_ARCHES) if (spriteInView('arch', a.x, a.y)) add(a.y, drawAt, 'arch', a);
+  for (const t of G.traps || []) if (spriteInView('trap', t.x, t.y)) add(t.y, drawAt, 'trap', t);
+  for (const c of G.enemies || []) if (c.hp > 0 && creatureInView(c)) add(c.y, drawCreature, c, null);
   add(G.p.y, drawHeroItem, null, null);
   wildDraw();
 }

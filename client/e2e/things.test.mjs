@@ -1,0 +1,145 @@
+// Things drawn from pictures painted once, in real Chromium with the real
+// art: a thing with its shadow baked in, and a side of the camp fence, put
+// the same pixels on the scene as the calls they replace.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
+
+const LIMIT = { timeout: 120000 };
+
+const ENTRY = `
+import { art } from './shell/art.js';
+import { loadArt } from './shell/boot.js';
+import { S } from './shell/context.js';
+import { sprite, shadow, drawAsset } from './shell/draw.js';
+import { drawCampFence, paintFenceSide } from './shell/labels.js';
+
+const artIn = new Promise((resolve) => {
+  loadArt({ base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION }, resolve);
+});
+
+// A scene of many colours, so that whatever is translucent shows.
+const W = 160;
+const H = 120;
+function scene() {
+  const c = document.createElement('canvas');
+  c.width = W;
+  c.height = H;
+  const g = c.getContext('2d', { alpha: false });
+  g.imageSmoothingEnabled = false;
+  const img = g.createImageData(W, H);
+  for (let i = 0; i < W * H; i++) {
+    img.data.set([(i * 37) % 256, (i * 11 + (i >> 5)) % 256, (i * 73) % 256, 255], 4 * i);
+  }
+  g.putImageData(img, 0, 0);
+  return g;
+}
+
+const pixels = (g) => g.getImageData(0, 0, W, H).data;
+
+// The largest difference of two scenes, and how many bytes the first
+// changed on the blank scene (a check that something was drawn at all).
+function compare(a, b) {
+  const blank = pixels(scene());
+  const pa = pixels(a);
+  const pb = pixels(b);
+  let most = 0;
+  let drawn = 0;
+  for (let i = 0; i < pa.length; i++) {
+    most = Math.max(most, Math.abs(pa[i] - pb[i]));
+    if (pa[i] !== blank[i]) drawn++;
+  }
+  return { most, drawn };
+}
+
+window.bakedAgainstTwo = async (c) => {
+  await artIn;
+  // Animals stand still in their first frame while the game is paused.
+  S.paused = true;
+  S.started = !!c.hero;
+  S.G = c.hero ? { area: 'home', p: c.hero } : null;
+  const before = scene();
+  const after = scene();
+  before.globalAlpha = after.globalAlpha = c.alpha;
+  shadow(before, c.type, c.x, c.y);
+  before.globalAlpha = c.alpha * c.fade;
+  drawAsset(before, c.key, c.x, c.y + c.stand, !!c.flip, c.scale);
+  sprite(after, c.type, c.x, c.y, c.o);
+  return compare(before, after);
+};
+
+window.fenceAgainstRects = async (s) => {
+  await artIn;
+  const before = scene();
+  const after = scene();
+  paintFenceSide(before, Math.round(s.x1), Math.round(Math.min(s.y1, s.y2)), Math.round(Math.max(s.y1, s.y2)));
+  drawCampFence(after, s);
+  return compare(before, after);
+};
+`;
+
+let server;
+let browser;
+let script;
+
+before(async () => {
+  script = await checkScript(ENTRY);
+  server = await startServer();
+  browser = await openBrowser();
+}, LIMIT);
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+}, LIMIT);
+
+// Each thing as sprite draws it, and what that was before: its shadow, then
+// its picture (standing `stand` below the point, mirrored, scaled, faded).
+const still = (type, key, o = {}) => ({ type, key, o, stand: 3, fade: 1, alpha: 1, scale: 1 });
+const CASES = [
+  still('tree', 'world-tree', { variant: 1 }),
+  still('tree', 'world-pine', { variant: 3 }),
+  still('rock', 'world-rock'),
+  still('bush', 'world-bush'),
+  still('chest', 'world-chest-open', { empty: true }),
+  still('loot', 'world-box'),
+  still('beacon', 'world-beacon-lit', { lit: true }),
+  still('bed', 'actor-bed'),
+  still('port', 'world-dock'),
+  still('trap', 'world-trap'),
+  still('kiln', 'world-kiln'),
+  // A tree hiding the hero fades; its shadow does not.
+  { ...still('tree', 'world-tree', { variant: 1 }), fade: 0.5, hero: { x: 81, y: 70 } },
+  // A struck beast, drawn translucent, shows its own shadow through it.
+  { ...still('rock', 'world-rock'), alpha: 0.55 },
+  { type: 'wolf', key: 'actor-wolf', o: { facing: 1 }, stand: 2, fade: 1, alpha: 1, scale: 1 },
+  { type: 'wolf', key: 'actor-wolf', o: { facing: -1 }, stand: 2, fade: 1, alpha: 1, scale: 1, flip: true },
+  { type: 'guardian', key: 'actor-boar', o: { facing: -1 }, stand: 3, fade: 1, alpha: 1, scale: 1.7, flip: true },
+];
+// Points on whole pixels and between them.
+const POINTS = [{ x: 80, y: 100 }, { x: 80.5, y: 99.5 }, { x: 79.4, y: 100.6 }];
+
+test('a thing with its shadow baked in paints what its shadow and then its picture painted', LIMIT, async () => {
+  const { page, errors } = await checkPage(browser, server.url, script);
+  for (const c of CASES) {
+    for (const p of POINTS) {
+      const r = await page.evaluate((k) => window.bakedAgainstTwo(k), { ...c, ...p });
+      const name = `${c.type} ${c.key}${c.flip ? ' mirrored' : ''} at ${p.x}, ${p.y} (opacity ${c.alpha}, fade ${c.fade})`;
+      assert.ok(r.drawn > 200, `${name}: nothing drawn`);
+      assert.ok(r.most <= 1, `${name}: differs by ${r.most} levels`);
+    }
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a side of the camp fence drawn as one picture paints what its rails and posts painted', LIMIT, async () => {
+  const { page, errors } = await checkPage(browser, server.url, script);
+  for (const s of [{ x1: 40, y1: 30, x2: 40, y2: 55 }, { x1: 90.4, y1: 20.6, x2: 90.4, y2: 80.5 }, { x1: 120, y1: 90, x2: 120, y2: 40 }]) {
+    const r = await page.evaluate((k) => window.fenceAgainstRects(k), s);
+    assert.ok(r.drawn > 200, `${JSON.stringify(s)}: nothing drawn`);
+    assert.ok(r.most <= 1, `${JSON.stringify(s)}: differs by ${r.most} levels`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
