@@ -1,6 +1,6 @@
 // Things drawn from pictures painted once, in real Chromium with the real
-// art: a thing with its shadow baked in, and a side of the camp fence, put
-// the same pixels on the scene as the calls they replace.
+// art: a thing with its shadow baked in, a side of the camp fence and the
+// fireflies put the same pixels on the scene as the calls they replace.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
@@ -13,6 +13,7 @@ import { loadArt } from './shell/boot.js';
 import { S } from './shell/context.js';
 import { sprite, shadow, drawAsset } from './shell/draw.js';
 import { drawCampFence, paintFenceSide } from './shell/labels.js';
+import { drawFireflies } from './shell/effectslayer.js';
 
 const artIn = new Promise((resolve) => {
   loadArt({ base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION }, resolve);
@@ -21,26 +22,26 @@ const artIn = new Promise((resolve) => {
 // A scene of many colours, so that whatever is translucent shows.
 const W = 160;
 const H = 120;
-function scene() {
+function scene(w = W, h = H) {
   const c = document.createElement('canvas');
-  c.width = W;
-  c.height = H;
+  c.width = w;
+  c.height = h;
   const g = c.getContext('2d', { alpha: false });
   g.imageSmoothingEnabled = false;
-  const img = g.createImageData(W, H);
-  for (let i = 0; i < W * H; i++) {
+  const img = g.createImageData(w, h);
+  for (let i = 0; i < w * h; i++) {
     img.data.set([(i * 37) % 256, (i * 11 + (i >> 5)) % 256, (i * 73) % 256, 255], 4 * i);
   }
   g.putImageData(img, 0, 0);
   return g;
 }
 
-const pixels = (g) => g.getImageData(0, 0, W, H).data;
+const pixels = (g) => g.getImageData(0, 0, g.canvas.width, g.canvas.height).data;
 
 // The largest difference of two scenes, and how many bytes the first
 // changed on the blank scene (a check that something was drawn at all).
 function compare(a, b) {
-  const blank = pixels(scene());
+  const blank = pixels(scene(a.canvas.width, a.canvas.height));
   const pa = pixels(a);
   const pb = pixels(b);
   let most = 0;
@@ -74,6 +75,22 @@ window.fenceAgainstRects = async (s) => {
   const after = scene();
   paintFenceSide(before, Math.round(s.x1), Math.round(Math.min(s.y1, s.y2)), Math.round(Math.max(s.y1, s.y2)));
   drawCampFence(after, s);
+  return compare(before, after);
+};
+
+window.firefliesAgainstFills = async ({ t, ox, oy, w, h }) => {
+  await artIn;
+  const before = scene(w, h);
+  const after = scene(w, h);
+  before.translate(-ox, -oy);
+  after.translate(-ox, -oy);
+  // Fourteen points about the camp, each a pixel filled at its opacity.
+  before.fillStyle = '#e1eab0';
+  for (let i = 0; i < 14; i++) {
+    before.globalAlpha = (Math.sin(2 * t + i) + 1) * 0.25;
+    before.fillRect(Math.round(1008 + 270 * Math.sin(0.13 * t + 8 * i)), Math.round(954 + 180 * Math.cos(0.19 * t + 5 * i)), 1, 1);
+  }
+  drawFireflies({ ctx: after, t, ox, oy, view: { w, h } });
   return compare(before, after);
 };
 `;
@@ -139,6 +156,22 @@ test('a side of the camp fence drawn as one picture paints what its rails and po
     const r = await page.evaluate((k) => window.fenceAgainstRects(k), s);
     assert.ok(r.drawn > 200, `${JSON.stringify(s)}: nothing drawn`);
     assert.ok(r.most <= 1, `${JSON.stringify(s)}: differs by ${r.most} levels`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('fireflies copied as dots paint what pixels filled at their opacity painted', LIMIT, async () => {
+  const { page, errors } = await checkPage(browser, server.url, script);
+  // The whole swarm in view, and a view that cuts it.
+  for (const view of [{ ox: 700, oy: 740, w: 620, h: 430 }, { ox: 1000, oy: 900, w: 200, h: 150 }]) {
+    let drawn = 0;
+    for (const t of [0.3, 7.9, 41.25, 1234.5]) {
+      const r = await page.evaluate((k) => window.firefliesAgainstFills(k), { t, ...view });
+      assert.ok(r.most <= 1, `at ${t} s in ${JSON.stringify(view)}: differs by ${r.most} levels`);
+      drawn += r.drawn;
+    }
+    assert.ok(drawn > 8, `fireflies drawn in ${JSON.stringify(view)}`);
   }
   assert.deepEqual(errors, []);
   await page.close();

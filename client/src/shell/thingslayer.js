@@ -160,13 +160,19 @@ function drawGardenLabel() {
 
 const RUIN_ARCHES = [{ x: 1100, y: 750 }, { x: 1350, y: 550 }, { x: 1500, y: 340 }];
 const FULL_STRUCTURE = 82;
+const FACING_RIGHT = { facing: 1 };
+const FACING_LEFT = { facing: -1 };
 
 function drawCreature(ctx, c) {
   const G = S.G;
-  const before = ctx.globalAlpha;
-  if (c.hit > 0) ctx.globalAlpha = 0.55;
-  sprite(ctx, c.type, c.x, c.y, { facing: c.x < G.p.x ? 1 : -1 });
-  ctx.globalAlpha = before;
+  const face = c.x < G.p.x ? FACING_RIGHT : FACING_LEFT;
+  // The opacity is set back only where it was changed: each set is a call.
+  if (c.hit > 0) {
+    const before = ctx.globalAlpha;
+    ctx.globalAlpha = 0.55;
+    sprite(ctx, c.type, c.x, c.y, face);
+    ctx.globalAlpha = before;
+  } else sprite(ctx, c.type, c.x, c.y, face);
   const rule = animal[c.type];
   const full = (rule && rule.hp) || FULL_STRUCTURE;
   if (c.hp < full) {
@@ -241,7 +247,7 @@ function drawShelter(ctx, s) {
     if (filled < b.w || ctx.globalAlpha !== 1) rect(ctx, s.x + b.dx, s.y + b.dy, b.w, b.h, '#25392d');
     rect(ctx, s.x + b.dx, s.y + b.dy, filled, b.h, '#c5bd8a');
   }
-  ctx.globalAlpha = before;
+  if (broken) ctx.globalAlpha = before;
 }
 
 // Things that stand anywhere join the draw list only when they may show.
