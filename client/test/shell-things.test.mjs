@@ -13,7 +13,7 @@ import { fakeCanvas, pictureContext, fakeDocument } from './fake-canvas.mjs';
 
 // Atlas pictures at the art's own sizes, each at a position of its own.
 const SIZES = {
-  'world-trap': [34, 17], 'actor-wolf': [46, 29], 'actor-wolf-1': [46, 29], 'actor-wolf-2': [46, 29],
+  'world-trap': [34, 17], 'actor-wolf': [46, 29],
   'shelter-tent': [84, 65], 'landmark-wreck': [101, 108], 'landmark-ruins': [106, 108],
 };
 const ATLAS = {};
@@ -36,6 +36,8 @@ const VIEW = { w: 400, h: 240 };
 function frame(things, ox, oy) {
   S.G = { area: 'home', p: { x: 0, y: 0 }, build: {}, entities: [], traps: [], enemies: [], shelters: [], ...things };
   S.view = VIEW;
+  // A paused game shows every animal in its first frame.
+  S.paused = true;
   S.cam = { x: ox, y: oy };
   const { calls } = fakeCanvas(800, 480, 1);
   const { ctx, shown } = pictureContext(ATLAS);

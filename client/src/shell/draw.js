@@ -73,6 +73,7 @@ const SHADOW_DROP = 1;
 // Still things stand this far below their foot point.
 const STAND = 3;
 const NO_SHADOW = new Set(['fish', 'fiber']);
+const NO_OPTIONS = {};
 
 // Fixed sprite per type; types not listed draw "world-" + type.
 const STILL = {
@@ -244,7 +245,7 @@ const SPARK = { swing: 8, rise: 35, speed: 9, drift: 12 };
 // The box a thing drawn by `sprite` covers, its shadow (and a fire's spark)
 // included; null when there is no picture for it. A tree is taken at its
 // larger picture, an animal at its first frame (all frames are one size).
-export function spriteBox(type, x, y, o, out = {}) {
+export function spriteBox(type, x, y, o = NO_OPTIONS, out = {}) {
   const a = ANIMALS[type];
   let key;
   if (a) key = a.keys[0];
@@ -252,7 +253,7 @@ export function spriteBox(type, x, y, o, out = {}) {
   else key = stillKey(type, o);
   if (!assetBox(key, x, y + (a ? a.offset : STAND), (a && a.scale) || 1, out)) return null;
   if (!NO_SHADOW.has(type)) {
-    const sh = SHADOWS[type] || SHADOW_DEFAULT;
+    const sh = shadowOf(type);
     out.x0 = Math.min(out.x0, x - sh.rx - 2);
     out.x1 = Math.max(out.x1, x + sh.rx + 2);
     out.y1 = Math.max(out.y1, y + SHADOW_DROP + sh.ry + 2);
@@ -267,7 +268,7 @@ export function spriteBox(type, x, y, o, out = {}) {
 
 // Draws a world thing of a type standing at (x, y). Options: variant, lit,
 // empty, facing, spear, coat.
-export function sprite(ctx, type, x, y, o = {}) {
+export function sprite(ctx, type, x, y, o = NO_OPTIONS) {
   const t = pageTime();
   if (type === 'fish') return drawFish(ctx, x, y, t);
   if (type === 'player') {
@@ -292,6 +293,11 @@ export function sprite(ctx, type, x, y, o = {}) {
   if (type === 'fire' && o.lit) {
     withAlpha(ctx, 0.4, () => rect(ctx, x + SPARK.swing * Math.sin(2 * t), y - SPARK.rise - ((SPARK.speed * t) % SPARK.drift), 1, 2, '#ffe6a3'));
   }
+}
+
+// A thing of a type standing at a point { x, y }.
+export function spriteAt(ctx, type, p) {
+  sprite(ctx, type, p.x, p.y);
 }
 
 // Item icons: the item's picture fitted into a square canvas.

@@ -7,7 +7,6 @@ import { labelReach } from './labels.js';
 // The view in world pixels, and a box reused for each question.
 const seen = { x0: 0, y0: 0, x1: 0, y1: 0 };
 const box = { x0: 0, y0: 0, x1: 0, y1: 0 };
-const NO_OPTIONS = {};
 
 // The view whose top-left world pixel is (ox, oy), w × h.
 export function setView(ox, oy, w, h) {
@@ -17,8 +16,9 @@ export function setView(ox, oy, w, h) {
   seen.y1 = oy + h;
 }
 
-// A thing whose picture is missing cannot be measured, so it stays.
-function inView(b) {
+// Whether a box { x0, y0, x1, y1 } reaches into the view. A thing whose
+// picture is missing (a null box) cannot be measured, so it stays.
+export function inView(b) {
   return b === null || (b.x1 > seen.x0 && b.x0 < seen.x1 && b.y1 > seen.y0 && b.y0 < seen.y1);
 }
 
@@ -34,5 +34,5 @@ export function rectInView(x0, y0, x1, y1) {
 export const labelInView = (text, x, y) => inView(labelReach(text, x, y, box));
 
 // What `sprite` and `drawAsset` draw with the same arguments.
-export const spriteInView = (type, x, y, o = NO_OPTIONS) => inView(spriteBox(type, x, y, o, box));
+export const spriteInView = (type, x, y, o) => inView(spriteBox(type, x, y, o, box));
 export const assetInView = (key, x, y) => inView(assetBox(key, x, y, 1, box));

@@ -74,6 +74,17 @@ const fenceSide = pictureCache(16, (len) => paintPicture(SIDE.w, SIDE.top + len 
   paintFenceSide(g, SIDE.left, SIDE.top, SIDE.top + len);
 }));
 
+// The box a segment covers, for a horizontal one the picture stretched
+// between its ends.
+export function fenceBox(s, out = {}) {
+  const flat = s.y1 === s.y2;
+  out.x0 = Math.min(s.x1, s.x2) - (flat ? 4 : SIDE.left + 1);
+  out.x1 = Math.max(s.x1, s.x2) + (flat ? 4 : SIDE.w - SIDE.left + 1);
+  out.y0 = Math.min(s.y1, s.y2) - (flat ? FENCE_H : SIDE.top) - 1;
+  out.y1 = Math.max(s.y1, s.y2) + (flat ? 0 : SIDE.below) + 1;
+  return out;
+}
+
 // A segment { x1, y1, x2, y2 }: horizontal ones use the fence picture,
 // vertical ones are rails between two posts, painted once per length.
 export function drawCampFence(ctx, s) {

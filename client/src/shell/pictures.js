@@ -9,24 +9,24 @@ function canvasOf(w, h) {
   return c;
 }
 
-// A picture w × h with paint(ctx, a, b) done on it, smoothing off.
-export function paintPicture(w, h, paint, a, b) {
+// A picture w × h with paint(ctx) done on it, smoothing off.
+export function paintPicture(w, h, paint) {
   const c = canvasOf(w, h);
   const g = c.getContext('2d');
   g.imageSmoothingEnabled = false;
-  paint(g, a, b);
+  paint(g);
   return c;
 }
 
-// A cache of at most `limit` records by key; make(key, a, b) builds a
-// missing one. When it is full the oldest record makes room.
+// A cache of at most `limit` records by key; make(key) builds a missing one.
+// When it is full the oldest record makes room.
 export function pictureCache(limit, make) {
   const map = new Map();
-  return (key, a, b) => {
+  return (key) => {
     let v = map.get(key);
     if (v === undefined) {
       if (map.size >= limit) map.delete(map.keys().next().value);
-      v = make(key, a, b);
+      v = make(key);
       map.set(key, v);
     }
     return v;
