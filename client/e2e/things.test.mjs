@@ -1,6 +1,7 @@
 // Things drawn from pictures painted once, in real Chromium with the real
-// art: a thing with its shadow baked in, a side of the camp fence and the
-// fireflies put the same pixels on the scene as the calls they replace.
+// art: a thing with its shadow baked in, a mirrored frame of the hero, a
+// side of the camp fence and the fireflies put the same pixels on the scene
+// as the calls they replace.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
@@ -11,7 +12,7 @@ const ENTRY = `
 import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
 import { S } from './shell/context.js';
-import { sprite, shadow, drawAsset } from './shell/draw.js';
+import { sprite, shadow, drawAsset, drawFrame } from './shell/draw.js';
 import { drawCampFence, paintFenceSide } from './shell/labels.js';
 import { drawFireflies } from './shell/effectslayer.js';
 
@@ -66,6 +67,21 @@ window.bakedAgainstTwo = async (c) => {
   before.globalAlpha = c.alpha * c.fade;
   drawAsset(before, c.key, c.x, c.y + c.stand, !!c.flip, c.scale);
   sprite(after, c.type, c.x, c.y, c.o);
+  return compare(before, after);
+};
+
+// A hero's frame as it was drawn: moved to its anchor, mirrored about it.
+window.frameAgainstTransform = async ({ key, x, y, flip }) => {
+  await artIn;
+  const f = art.MOTION[key];
+  const before = scene();
+  const after = scene();
+  before.save();
+  before.translate(Math.round(x), Math.round(y));
+  if (flip) before.scale(-1, 1);
+  before.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, -f.ax, -f.ay, f.w, f.h);
+  before.restore();
+  drawFrame(after, f, x, y, flip);
   return compare(before, after);
 };
 
@@ -144,6 +160,21 @@ test('a thing with its shadow baked in paints what its shadow and then its pictu
       const name = `${c.type} ${c.key}${c.flip ? ' mirrored' : ''} at ${p.x}, ${p.y} (opacity ${c.alpha}, fade ${c.fade})`;
       assert.ok(r.drawn > 200, `${name}: nothing drawn`);
       assert.ok(r.most <= 1, `${name}: differs by ${r.most} levels`);
+    }
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a frame of the hero drawn as one copy, mirrored or not, paints what the moved and mirrored frame painted', LIMIT, async () => {
+  const { page, errors } = await checkPage(browser, server.url, script);
+  for (const key of ['side-walk-2', 'front-idle-0', 'back-run-1']) {
+    for (const flip of [false, true]) {
+      for (const p of POINTS) {
+        const r = await page.evaluate((k) => window.frameAgainstTransform(k), { key, flip, ...p });
+        assert.ok(r.drawn > 200, `${key}${flip ? ' mirrored' : ''}: nothing drawn`);
+        assert.ok(r.most === 0, `${key}${flip ? ' mirrored' : ''} at ${p.x}, ${p.y}: differs by ${r.most} levels`);
+      }
     }
   }
   assert.deepEqual(errors, []);

@@ -47,17 +47,28 @@ export function assetBox(key, x, y, scale = 1, out = {}) {
   return out;
 }
 
-// Motion frames carry their own anchor: the hero's feet.
+// Motion frames carry their own anchor: the hero's feet. A mirrored frame
+// is painted mirrored once, so that every frame is one copy, no transform.
+const mirroredFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
+  g.translate(f.w, 0);
+  g.scale(-1, 1);
+  g.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, 0, 0, f.w, f.h);
+}));
+
+// The motion frame f with its anchor on (x, y), mirrored about it or not.
+export function drawFrame(ctx, f, x, y, flip) {
+  const ax = f.ax ?? 40;
+  const ay = f.ay ?? 60;
+  if (flip) ctx.drawImage(mirroredFrame(f), nearest(x) + ax - f.w, nearest(y) - ay);
+  else ctx.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, nearest(x) - ax, nearest(y) - ay, f.w, f.h);
+}
+
 export function drawHero(ctx, x, y) {
   const pose = heroPose();
   if (!pose) return pose;
   const f = art.MOTION[pose.key];
   if (!f || !art.artReady) return pose;
-  ctx.save();
-  ctx.translate(nearest(x), nearest(y + 1));
-  if (pose.flip) ctx.scale(-1, 1);
-  ctx.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, -(f.ax ?? 40), -(f.ay ?? 60), f.w, f.h);
-  ctx.restore();
+  drawFrame(ctx, f, x, y + 1, pose.flip);
   return pose;
 }
 
