@@ -1,7 +1,7 @@
 // Things drawn from pictures painted once, in real Chromium with the real
 // art: a thing with its shadow baked in, a mirrored frame of the hero, a
-// side of the camp fence and the fireflies put the same pixels on the scene
-// as the calls they replace.
+// side of the camp fence, the fence's rows and the fireflies put the same
+// pixels on the scene as the calls they replace.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
@@ -13,7 +13,8 @@ import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
 import { S } from './shell/context.js';
 import { sprite, shadow, drawAsset, drawFrame } from './shell/draw.js';
-import { drawCampFence, paintFenceSide } from './shell/labels.js';
+import { drawCampFence, paintFenceSide, fenceRuns, drawFenceRun } from './shell/labels.js';
+import { campFenceSegments } from './sim/home.js';
 import { drawFireflies } from './shell/effectslayer.js';
 
 const artIn = new Promise((resolve) => {
@@ -92,6 +93,20 @@ window.fenceAgainstRects = async (s) => {
   paintFenceSide(before, Math.round(s.x1), Math.round(Math.min(s.y1, s.y2)), Math.round(Math.max(s.y1, s.y2)));
   drawCampFence(after, s);
   return compare(before, after);
+};
+
+// The camp's whole fence, from (ox, oy): run by run, against segment by segment.
+window.fenceRunsAgainstSegments = async ({ ox, oy, w, h }) => {
+  await artIn;
+  const before = scene(w, h);
+  const after = scene(w, h);
+  before.translate(-ox, -oy);
+  after.translate(-ox, -oy);
+  // In the order of the draw list: by the y of the second end point.
+  for (const s of [...campFenceSegments()].sort((a, b) => a.y2 - b.y2)) drawCampFence(before, s);
+  const runs = fenceRuns(campFenceSegments());
+  for (const r of [...runs].sort((a, b) => a.y - b.y)) drawFenceRun(after, r);
+  return { ...compare(before, after), runs: runs.length, joined: runs.filter((r) => r.segments.length > 1).length };
 };
 
 window.firefliesAgainstFills = async ({ t, ox, oy, w, h }) => {
@@ -181,13 +196,19 @@ test('a frame of the hero drawn as one copy, mirrored or not, paints what the mo
   await page.close();
 });
 
-test('a side of the camp fence drawn as one picture paints what its rails and posts painted', LIMIT, async () => {
+test('a side of the camp fence, and a row of segments, drawn as one picture paint what rails, posts and segments painted', LIMIT, async () => {
   const { page, errors } = await checkPage(browser, server.url, script);
   for (const s of [{ x1: 40, y1: 30, x2: 40, y2: 55 }, { x1: 90.4, y1: 20.6, x2: 90.4, y2: 80.5 }, { x1: 120, y1: 90, x2: 120, y2: 40 }]) {
     const r = await page.evaluate((k) => window.fenceAgainstRects(k), s);
     assert.ok(r.drawn > 200, `${JSON.stringify(s)}: nothing drawn`);
     assert.ok(r.most <= 1, `${JSON.stringify(s)}: differs by ${r.most} levels`);
   }
+  // Segments ending at one y that touch are one picture: each half of the
+  // top row, each half of the bottom row with its side's last segment.
+  const r = await page.evaluate(() => window.fenceRunsAgainstSegments({ ox: 800, oy: 770, w: 420, h: 350 }));
+  assert.ok(r.drawn > 5000, 'the fence is drawn');
+  assert.ok(r.most <= 1, `the fence run by run differs by ${r.most} levels`);
+  assert.equal(r.joined, 4);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -8,7 +8,7 @@ import { campFenceSegments } from '../sim/home.js';
 import { art } from './art.js';
 import { S } from './context.js';
 import { sprite, spriteAt, drawAsset } from './draw.js';
-import { drawLabel, drawCampFence, fenceBox } from './labels.js';
+import { drawLabel, fenceRuns, drawFenceRun } from './labels.js';
 import { inView, rectInView, labelInView, spriteInView, assetInView } from './inview.js';
 
 // Labels of the camp's things: words, baseline dy below the thing's point.
@@ -131,11 +131,12 @@ const KILN = { x: camp.x - 85, y: camp.y - 30 };
 // add(y, draw, a, b) puts a thing on the draw list. The fence's segments,
 // each at the y of its second end point, go before everything else: things
 // at one y are drawn in the order they join the list.
-const fenceSpan = {};
+let runs = null;
 export function addCampFence(add) {
   const G = S.G;
   if (!G.build || !G.build.wall) return;
-  for (const s of campFenceSegments()) if (inView(fenceBox(s, fenceSpan))) add(s.y2, drawCampFence, s, null);
+  runs ??= fenceRuns(campFenceSegments());
+  for (const r of runs) if (inView(r)) add(r.y, drawFenceRun, r, null);
 }
 
 export function addCampThings(add) {

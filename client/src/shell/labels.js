@@ -3,7 +3,7 @@
 import { art } from './art.js';
 import { rect, nearest } from './draw.js';
 import { queueText, fontSize, TEXT_KIND, LABEL_REACH } from './textlayer.js';
-import { labelBox } from './labelplace.js';
+import { labelBox, overlaps } from './labelplace.js';
 import { lootDrop } from '../data/animals.js';
 import { pictureCache, paintPicture } from './pictures.js';
 
@@ -76,7 +76,7 @@ const fenceSide = pictureCache(16, (len) => paintPicture(SIDE.w, SIDE.top + len 
 
 // The box a segment covers, for a horizontal one the picture stretched
 // between its ends.
-export function fenceBox(s, out = {}) {
+function fenceBox(s, out = {}) {
   const flat = s.y1 === s.y2;
   out.x0 = Math.min(s.x1, s.x2) - (flat ? 4 : SIDE.left + 1);
   out.x1 = Math.max(s.x1, s.x2) + (flat ? 4 : SIDE.w - SIDE.left + 1);
@@ -100,4 +100,49 @@ export function drawCampFence(ctx, s) {
   const y1 = nearest(Math.min(s.y1, s.y2));
   const y2 = nearest(Math.max(s.y1, s.y2));
   ctx.drawImage(fenceSide(y2 - y1), nearest(s.x1) - SIDE.left, y1 - SIDE.top);
+}
+
+// Segments that end at one y lie next to each other on the draw list (the
+// fence joins it before anything else), so segments there that touch are a
+// run drawn as one picture, painted segment by segment in their order.
+// Segments far apart stay apart: a picture's empty middle costs more to
+// copy than a second copy does.
+export function fenceRuns(segments) {
+  const runs = [];
+  const box = {};
+  for (const s of segments) {
+    fenceBox(s, box);
+    const touched = runs.filter((r) => r.y === s.y2 && overlaps(box, r));
+    let run = touched[0];
+    if (!run) runs.push((run = { y: s.y2, segments: [], x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity, picture: null }));
+    // A segment lying on two runs joins them.
+    for (const other of touched.slice(1)) {
+      runs.splice(runs.indexOf(other), 1);
+      run.segments.push(...other.segments);
+      grow(run, other);
+    }
+    run.segments.push(s);
+    grow(run, box);
+  }
+  for (const r of runs) r.segments.sort((a, b) => segments.indexOf(a) - segments.indexOf(b));
+  return runs;
+}
+
+function grow(run, b) {
+  run.x0 = Math.min(run.x0, Math.floor(b.x0));
+  run.y0 = Math.min(run.y0, Math.floor(b.y0));
+  run.x1 = Math.max(run.x1, Math.ceil(b.x1));
+  run.y1 = Math.max(run.y1, Math.ceil(b.y1));
+}
+
+export function drawFenceRun(ctx, r) {
+  if (r.segments.length === 1 || !art.artReady) {
+    for (const s of r.segments) drawCampFence(ctx, s);
+    return;
+  }
+  r.picture ??= paintPicture(r.x1 - r.x0, r.y1 - r.y0, (g) => {
+    g.translate(-r.x0, -r.y0);
+    for (const s of r.segments) drawCampFence(g, s);
+  });
+  ctx.drawImage(r.picture, r.x0, r.y0);
 }
