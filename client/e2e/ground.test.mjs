@@ -1,8 +1,8 @@
 // The ground in real Chromium: painted in pieces as the view comes to it,
 // it is the ground painted at once.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
+import { drawingChecks } from './harness.mjs';
 
 const LIMIT = { timeout: 120000 };
 
@@ -73,23 +73,10 @@ window.piecesAgainstOnce = async (id) => {
 };
 `;
 
-let server;
-let browser;
-let script;
-
-before(async () => {
-  script = await checkScript(ENTRY);
-  server = await startServer();
-  browser = await openBrowser();
-}, LIMIT);
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-}, LIMIT);
+const checks = drawingChecks(ENTRY, LIMIT);
 
 test('every ground painted in pieces, nearest the view first, is the ground painted at once', LIMIT, async () => {
-  const { page, errors } = await checkPage(browser, server.url, script);
+  const { page, errors } = await checks.open();
   for (const id of ['home', 'pine', 'tide', 'cave', 'ruins', 'sea']) {
     const r = await page.evaluate((a) => window.piecesAgainstOnce(a), id);
     assert.ok(r.most <= CLOSE.level && r.share < CLOSE.share, `${id}: at most ${r.most} levels, ${(r.share * 100).toFixed(3)}% of bytes differ`);

@@ -112,7 +112,7 @@ export function watchErrors(page) {
 // ---- drawing code checked in the page -----------------------------------------
 
 // A script bundled from module source that imports from client/src.
-export async function checkScript(entry) {
+async function checkScript(entry) {
   const { build } = await import('esbuild');
   const bundled = await build({
     stdin: { contents: entry, resolveDir: join(root, 'client', 'src'), loader: 'js' },
@@ -121,18 +121,34 @@ export async function checkScript(entry) {
   return bundled.outputFiles[0].text;
 }
 
-// A page of the launcher's origin with the atlas tables and the check script.
-export async function checkPage(browser, url, script) {
-  const page = await browser.context.newPage();
-  const errors = watchErrors(page);
-  const at = `${url}drawing-check.html`;
-  await page.route(at, (route) => route.fulfill({
-    contentType: 'text/html',
-    body: '<!doctype html><meta charset="utf-8"><script src="art.js"></script><script src="motion.js"></script><script src="expedition-art.js"></script><script src="check.js"></script>',
-  }));
-  await page.route(`${url}check.js`, (route) => route.fulfill({ contentType: 'text/javascript', body: script }));
-  await page.goto(at);
-  return { page, errors };
+// For a test file that checks drawing code in the browser with the real art:
+// one launcher, one browser and the script bundled from `entry`; open()
+// gives a page of the launcher's origin with the atlas tables and the script.
+export function drawingChecks(entry, limit) {
+  const at = { script: '', server: null, browser: null };
+  before(async () => {
+    at.script = await checkScript(entry);
+    at.server = await startServer();
+    at.browser = await openBrowser();
+  }, limit);
+  after(async () => {
+    await at.browser?.close();
+    await at.server?.stop();
+  }, limit);
+  return {
+    async open() {
+      const page = await at.browser.context.newPage();
+      const errors = watchErrors(page);
+      const url = `${at.server.url}drawing-check.html`;
+      await page.route(url, (route) => route.fulfill({
+        contentType: 'text/html',
+        body: '<!doctype html><meta charset="utf-8"><script src="art.js"></script><script src="motion.js"></script><script src="expedition-art.js"></script><script src="check.js"></script>',
+      }));
+      await page.route(`${at.server.url}check.js`, (route) => route.fulfill({ contentType: 'text/javascript', body: at.script }));
+      await page.goto(url);
+      return { page, errors };
+    },
+  };
 }
 
 export const REVIEW_DIR = join(root, 'build', 'review', 'shell');

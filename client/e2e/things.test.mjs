@@ -2,9 +2,9 @@
 // art: a thing with its shadow baked in, a mirrored frame of the hero, a
 // side of the camp fence, the fence's rows and the fireflies put the same
 // pixels on the scene as the calls they replace.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, checkScript, checkPage } from './harness.mjs';
+import { drawingChecks } from './harness.mjs';
 
 const LIMIT = { timeout: 120000 };
 
@@ -126,20 +126,7 @@ window.firefliesAgainstFills = async ({ t, ox, oy, w, h }) => {
 };
 `;
 
-let server;
-let browser;
-let script;
-
-before(async () => {
-  script = await checkScript(ENTRY);
-  server = await startServer();
-  browser = await openBrowser();
-}, LIMIT);
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-}, LIMIT);
+const checks = drawingChecks(ENTRY, LIMIT);
 
 // Each thing as sprite draws it, and what that was before: its shadow, then
 // its picture (standing `stand` below the point, mirrored, scaled, faded).
@@ -168,7 +155,7 @@ const CASES = [
 const POINTS = [{ x: 80, y: 100 }, { x: 80.5, y: 99.5 }, { x: 79.4, y: 100.6 }];
 
 test('a thing with its shadow baked in paints what its shadow and then its picture painted', LIMIT, async () => {
-  const { page, errors } = await checkPage(browser, server.url, script);
+  const { page, errors } = await checks.open();
   for (const c of CASES) {
     for (const p of POINTS) {
       const r = await page.evaluate((k) => window.bakedAgainstTwo(k), { ...c, ...p });
@@ -182,7 +169,7 @@ test('a thing with its shadow baked in paints what its shadow and then its pictu
 });
 
 test('a frame of the hero drawn as one copy, mirrored or not, paints what the moved and mirrored frame painted', LIMIT, async () => {
-  const { page, errors } = await checkPage(browser, server.url, script);
+  const { page, errors } = await checks.open();
   for (const key of ['side-walk-2', 'front-idle-0', 'back-run-1']) {
     for (const flip of [false, true]) {
       for (const p of POINTS) {
@@ -197,7 +184,7 @@ test('a frame of the hero drawn as one copy, mirrored or not, paints what the mo
 });
 
 test('a side of the camp fence, and a row of segments, drawn as one picture paint what rails, posts and segments painted', LIMIT, async () => {
-  const { page, errors } = await checkPage(browser, server.url, script);
+  const { page, errors } = await checks.open();
   for (const s of [{ x1: 40, y1: 30, x2: 40, y2: 55 }, { x1: 90.4, y1: 20.6, x2: 90.4, y2: 80.5 }, { x1: 120, y1: 90, x2: 120, y2: 40 }]) {
     const r = await page.evaluate((k) => window.fenceAgainstRects(k), s);
     assert.ok(r.drawn > 200, `${JSON.stringify(s)}: nothing drawn`);
@@ -214,7 +201,7 @@ test('a side of the camp fence, and a row of segments, drawn as one picture pain
 });
 
 test('fireflies copied as dots paint what pixels filled at their opacity painted', LIMIT, async () => {
-  const { page, errors } = await checkPage(browser, server.url, script);
+  const { page, errors } = await checks.open();
   // The whole swarm in view, and a view that cuts it.
   for (const view of [{ ox: 700, oy: 740, w: 620, h: 430 }, { ox: 1000, oy: 900, w: 200, h: 150 }]) {
     let drawn = 0;
