@@ -13,7 +13,7 @@ import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
 import { S } from './shell/context.js';
 import { sprite, shadow, drawAsset, drawFrame } from './shell/draw.js';
-import { drawCampFence, paintFenceSide, fenceRuns, drawFenceRun } from './shell/labels.js';
+import { drawCampFence, paintFenceSide, fenceRuns, drawFenceRun } from './shell/fence.js';
 import { campFenceSegments } from './sim/home.js';
 import { drawFireflies } from './shell/effectslayer.js';
 

@@ -8,7 +8,8 @@ import { campFenceSegments } from '../sim/home.js';
 import { art } from './art.js';
 import { S } from './context.js';
 import { sprite, spriteAt, drawAsset } from './draw.js';
-import { drawLabel, fenceRuns, drawFenceRun } from './labels.js';
+import { drawLabel } from './labels.js';
+import { fenceRuns, drawFenceRun } from './fence.js';
 import { inView, rectInView, labelInView, spriteInView, assetInView } from './inview.js';
 
 // Labels of the camp's things: words, baseline dy below the thing's point.

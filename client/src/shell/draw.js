@@ -254,14 +254,11 @@ function drawPlayer(ctx, x, y, o) {
 const SPARK = { swing: 8, rise: 35, speed: 9, drift: 12 };
 
 // The box a thing drawn by `sprite` covers, its shadow (and a fire's spark)
-// included; null when there is no picture for it. A tree is taken at its
-// larger picture, an animal at its first frame (all frames are one size).
+// included; null when there is no picture for it. An animal is taken at its
+// first frame (all its frames are one size).
 export function spriteBox(type, x, y, o = NO_OPTIONS, out = {}) {
   const a = ANIMALS[type];
-  let key;
-  if (a) key = a.keys[0];
-  else if (type === 'tree') key = 'world-tree';
-  else key = stillKey(type, o);
+  const key = a ? a.keys[0] : stillKey(type, o);
   if (!assetBox(key, x, y + (a ? a.offset : STAND), (a && a.scale) || 1, out)) return null;
   if (!NO_SHADOW.has(type)) {
     const sh = shadowOf(type);
