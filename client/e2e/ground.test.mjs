@@ -1,14 +1,10 @@
 // The ground in real Chromium: painted in pieces as the view comes to it,
 // it is the ground painted at once.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { drawingChecks } from './harness.mjs';
 
 const LIMIT = { timeout: 120000 };
-const src = join(dirname(fileURLToPath(import.meta.url)), '..', 'src');
 
 // Skia rasterises a curve cut by a clip a little differently on each side of
 // the cut, so the soft edges of the home island's long curves (its paths, the
@@ -115,41 +111,10 @@ window.glintsAgainstOneByOne = (id, ox, oy, w, h, times) => {
 };
 `;
 
-let server;
-let browser;
-let script;
-
-before(async () => {
-  const bundled = await build({
-    stdin: { contents: ENTRY, resolveDir: src, loader: 'js' },
-    bundle: true, format: 'iife', write: false, logLevel: 'warning',
-  });
-  script = bundled.outputFiles[0].text;
-  server = await startServer();
-  browser = await openBrowser();
-}, LIMIT);
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-}, LIMIT);
-
-// A page of the launcher's origin with the atlas tables and the check script.
-async function checkPage() {
-  const page = await browser.context.newPage();
-  const errors = watchErrors(page);
-  const url = `${server.url}ground-check.html`;
-  await page.route(url, (route) => route.fulfill({
-    contentType: 'text/html',
-    body: '<!doctype html><meta charset="utf-8"><script src="art.js"></script><script src="motion.js"></script><script src="expedition-art.js"></script><script src="check.js"></script>',
-  }));
-  await page.route(`${server.url}check.js`, (route) => route.fulfill({ contentType: 'text/javascript', body: script }));
-  await page.goto(url);
-  return { page, errors };
-}
+const checks = drawingChecks(ENTRY, LIMIT);
 
 test('every ground painted in pieces, nearest the view first, is the ground painted at once', LIMIT, async () => {
-  const { page, errors } = await checkPage();
+  const { page, errors } = await checks.open();
   for (const id of ['home', 'pine', 'tide', 'cave', 'ruins', 'sea']) {
     const r = await page.evaluate((a) => window.piecesAgainstOnce(a), id);
     assert.ok(r.most <= CLOSE.level && r.share < CLOSE.share, `${id}: at most ${r.most} levels, ${(r.share * 100).toFixed(3)}% of bytes differ`);

@@ -109,6 +109,48 @@ export function watchErrors(page) {
   return errors;
 }
 
+// ---- drawing code checked in the page -----------------------------------------
+
+// A script bundled from module source that imports from client/src.
+async function checkScript(entry) {
+  const { build } = await import('esbuild');
+  const bundled = await build({
+    stdin: { contents: entry, resolveDir: join(root, 'client', 'src'), loader: 'js' },
+    bundle: true, format: 'iife', write: false, logLevel: 'warning',
+  });
+  return bundled.outputFiles[0].text;
+}
+
+// For a test file that checks drawing code in the browser with the real art:
+// one launcher, one browser and the script bundled from `entry`; open()
+// gives a page of the launcher's origin with the atlas tables and the script.
+export function drawingChecks(entry, limit) {
+  const at = { script: '', server: null, browser: null };
+  before(async () => {
+    at.script = await checkScript(entry);
+    at.server = await startServer();
+    at.browser = await openBrowser();
+  }, limit);
+  after(async () => {
+    await at.browser?.close();
+    await at.server?.stop();
+  }, limit);
+  return {
+    async open() {
+      const page = await at.browser.context.newPage();
+      const errors = watchErrors(page);
+      const url = `${at.server.url}drawing-check.html`;
+      await page.route(url, (route) => route.fulfill({
+        contentType: 'text/html',
+        body: '<!doctype html><meta charset="utf-8"><script src="art.js"></script><script src="motion.js"></script><script src="expedition-art.js"></script><script src="check.js"></script>',
+      }));
+      await page.route(`${at.server.url}check.js`, (route) => route.fulfill({ contentType: 'text/javascript', body: at.script }));
+      await page.goto(url);
+      return { page, errors };
+    },
+  };
+}
+
 export const REVIEW_DIR = join(root, 'build', 'review', 'shell');
 
 // ---- play through the title card --------------------------------------------

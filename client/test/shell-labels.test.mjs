@@ -4,34 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { placeLabels, labelBox, overlaps } from '../src/shell/labelplace.js';
-import { attachTextLayer, flushText, fontSize } from '../src/shell/textlayer.js';
+import { flushText, fontSize } from '../src/shell/textlayer.js';
 import { drawLabel, drawFloat } from '../src/shell/labels.js';
 import { layMapLabels, MAP_TEXT, MARK_COLORS, ENTITY_MARKS } from '../src/shell/map.js';
 import { lootDrop } from '../src/data/animals.js';
-
-// Chinese glyphs a full em wide, the rest a little over half.
-const widthOf = (text, size) => [...text].reduce((w, ch) => w + (ch.codePointAt(0) > 0x2e80 ? size : 0.6 * size), 0);
-
-// A canvas that records what is drawn on it, in the world coordinates the
-// layer draws in, and the rectangles it clears, in device pixels.
-function fakeCanvas(cssW, cssH, ratio) {
-  const calls = { texts: [], clears: [] };
-  const ctx = {
-    font: '', fillStyle: '', globalAlpha: 1, textAlign: '', textBaseline: '',
-    setTransform() {},
-    clearRect(x, y, w, h) { calls.clears.push({ x, y, w, h }); },
-    measureText(text) { return { width: widthOf(text, fontSize(this.font)) }; },
-    fillText(text, x, y) { calls.texts.push({ text, x, y, font: this.font, color: this.fillStyle }); },
-  };
-  const canvas = {
-    width: 0, height: 0, style: { transform: '' },
-    getContext: () => ctx,
-    getBoundingClientRect: () => ({ width: cssW, height: cssH }),
-  };
-  globalThis.devicePixelRatio = ratio;
-  attachTextLayer(canvas);
-  return { canvas, calls };
-}
+import { widthOf, fakeCanvas } from './fake-canvas.mjs';
 
 const SHADOW = '#18332bdd';
 // The words drawn in their own colour (not the shadows), with their boxes.

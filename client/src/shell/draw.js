@@ -3,6 +3,7 @@
 import { art } from './art.js';
 import { S, pageTime } from './context.js';
 import { hero, heroPose } from './hero.js';
+import { pictureCache, paintPicture } from './pictures.js';
 
 export const nearest = Math.round;
 
@@ -33,23 +34,57 @@ export function drawAsset(ctx, key, x, y, flip = false, scale = 1) {
   return true;
 }
 
-// Motion frames carry their own anchor: the hero's feet.
+// The box drawAsset covers with the same arguments (unmirrored; a mirrored
+// picture lies within a pixel of it); null when there is no such picture.
+export function assetBox(key, x, y, scale = 1, out = {}) {
+  const e = art.ART[key];
+  if (!e) return null;
+  const half = (e.w * scale) / 2 + 1;
+  out.x0 = x - half;
+  out.x1 = x + half;
+  out.y0 = y - e.h * scale - 1;
+  out.y1 = y + 1;
+  return out;
+}
+
+// Motion frames carry their own anchor: the hero's feet. A mirrored frame
+// is painted mirrored once, so that every frame is one copy, no transform.
+const mirroredFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
+  g.translate(f.w, 0);
+  g.scale(-1, 1);
+  g.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, 0, 0, f.w, f.h);
+}));
+
+// The motion frame f with its anchor on (x, y), mirrored about it or not.
+export function drawFrame(ctx, f, x, y, flip) {
+  const ax = f.ax ?? 40;
+  const ay = f.ay ?? 60;
+  if (flip) ctx.drawImage(mirroredFrame(f), nearest(x) + ax - f.w, nearest(y) - ay);
+  else ctx.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, nearest(x) - ax, nearest(y) - ay, f.w, f.h);
+}
+
 export function drawHero(ctx, x, y) {
   const pose = heroPose();
   if (!pose) return pose;
   const f = art.MOTION[pose.key];
   if (!f || !art.artReady) return pose;
-  ctx.save();
-  ctx.translate(nearest(x), nearest(y + 1));
-  if (pose.flip) ctx.scale(-1, 1);
-  ctx.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, -(f.ax ?? 40), -(f.ay ?? 60), f.w, f.h);
-  ctx.restore();
+  drawFrame(ctx, f, x, y + 1, pose.flip);
   return pose;
 }
 
-const SHADOW = { tree: [16, 5], beacon: [13, 3], player: [8, 3] };
-const SHADOW_DEFAULT = [11, 3];
+// Contact shadows: an ellipse under the foot point, one pixel lower.
+const WORLD_SHADOW = '#183a3633';
+const SHADOWS = {
+  tree: { rx: 16, ry: 5, color: WORLD_SHADOW },
+  beacon: { rx: 13, ry: 3, color: WORLD_SHADOW },
+  player: { rx: 8, ry: 3, color: '#102f3645' },
+};
+const SHADOW_DEFAULT = { rx: 11, ry: 3, color: WORLD_SHADOW };
+const SHADOW_DROP = 1;
+// Still things stand this far below their foot point.
+const STAND = 3;
 const NO_SHADOW = new Set(['fish', 'fiber']);
+const NO_OPTIONS = {};
 
 // Fixed sprite per type; types not listed draw "world-" + type.
 const STILL = {
@@ -69,6 +104,11 @@ const STILL = {
   shadow: () => 'shelter-shadow',
 };
 
+function stillKey(type, o) {
+  const key = STILL[type];
+  return key ? key(o) : 'world-' + type;
+}
+
 // Animals: picture family, frames per second, frame count, offset, scale.
 const ANIMALS = {
   wolf: { base: 'actor-wolf', fps: 6, frames: 3, offset: 2, suffix: 'plain' },
@@ -80,10 +120,13 @@ const ANIMALS = {
 };
 
 // Frame 0 is "base" for the plain families, "base-1", "base-2" after it.
+for (const a of Object.values(ANIMALS)) {
+  a.keys = [];
+  for (let i = 0; i < a.frames; i++) a.keys.push(a.suffix === 'plain' && i === 0 ? a.base : a.base + '-' + i);
+}
+
 function animalKey(a, t) {
-  const i = S.paused ? 0 : Math.floor(a.fps * t) % a.frames;
-  if (a.suffix === 'index') return a.base + '-' + i;
-  return i === 0 ? a.base : a.base + '-' + i;
+  return a.keys[S.paused ? 0 : Math.floor(a.fps * t) % a.frames];
 }
 
 const PINE_AREA = 'pine';
@@ -100,29 +143,76 @@ function treeHidesHero(x, y) {
 // Each shadow is painted once into a picture of its own and then only
 // copied: a hundred ellipses a frame cost twice what a hundred copies do.
 // Centres fall on whole pixels, where the copy is the very picture.
-const shadowPictures = new Map();
+const shadowPicture = pictureCache(8, (sh) => paintPicture(2 * sh.rx + 2, 2 * sh.ry + 2, (g) => {
+  g.fillStyle = sh.color;
+  g.beginPath();
+  g.ellipse(sh.rx + 1, sh.ry + 1, sh.rx, sh.ry, 0, 0, Math.PI * 2);
+  g.fill();
+}));
 
-function shadowPicture(rx, ry, color) {
-  const key = `${rx}/${ry}/${color}`;
-  let c = shadowPictures.get(key);
-  if (!c) {
-    c = document.createElement('canvas');
-    c.width = 2 * rx + 2;
-    c.height = 2 * ry + 2;
-    const g = c.getContext('2d');
-    g.fillStyle = color;
-    g.beginPath();
-    g.ellipse(rx + 1, ry + 1, rx, ry, 0, 0, Math.PI * 2);
-    g.fill();
-    shadowPictures.set(key, c);
-  }
-  return c;
+function drawShadow(ctx, sh, x, y) {
+  ctx.drawImage(shadowPicture(sh), nearest(x) - sh.rx - 1, nearest(y + SHADOW_DROP) - sh.ry - 1);
 }
 
-function shadow(ctx, type, x, y) {
-  const [rx, ry] = SHADOW[type] || SHADOW_DEFAULT;
-  const c = shadowPicture(rx, ry, type === 'player' ? '#102f3645' : '#183a3633');
-  ctx.drawImage(c, nearest(x) - rx - 1, nearest(y + 1) - ry - 1);
+const shadowOf = (type) => SHADOWS[type] || SHADOW_DEFAULT;
+
+export function shadow(ctx, type, x, y) {
+  drawShadow(ctx, shadowOf(type), x, y);
+}
+
+// How a picture stands over its shadow: the shadow, how far below the foot
+// point the picture's bottom edge lies, its scale, mirrored or not; and the
+// pictures baked so, by atlas entry.
+const BAKED_LIMIT = 64;
+function look(sh, stand, scale = 1, flip = false) {
+  const l = { sh, stand, scale, flip, baked: null };
+  l.baked = pictureCache(BAKED_LIMIT, (e) => bake(e, l));
+  return l;
+}
+
+// The shadow with the picture over it, painted once: one copy a frame
+// instead of two (or, mirrored, of a transform and two), the same pixels.
+// Placed from the shadow's centre.
+function bake(e, l) {
+  const sh = l.sh;
+  const w = nearest(e.w * l.scale);
+  const h = nearest(e.h * l.scale);
+  const left = nearest((-e.w * l.scale) / 2);
+  const top = nearest(-e.h * l.scale);
+  // The picture's foot point lies this far below the shadow's centre.
+  const lift = l.stand - SHADOW_DROP;
+  const from = l.flip ? -(left + w) : left;
+  const x0 = Math.min(-sh.rx - 1, from);
+  const y0 = Math.min(-sh.ry - 1, lift + top);
+  const x1 = Math.max(sh.rx + 1, from + w);
+  const y1 = Math.max(sh.ry + 1, lift + top + h);
+  const canvas = paintPicture(x1 - x0, y1 - y0, (g) => {
+    g.drawImage(shadowPicture(sh), -sh.rx - 1 - x0, -sh.ry - 1 - y0);
+    g.translate(-x0, lift - y0);
+    if (l.flip) g.scale(-1, 1);
+    g.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, left, top, w, h);
+  });
+  return { canvas, x: x0, y: y0 };
+}
+
+// The picture `key` standing at (x, y) over its shadow as the look says.
+// Drawn translucent, a picture would let its own shadow through, so then
+// (and before the art is in) the two are drawn one after the other.
+function standing(ctx, key, l, x, y) {
+  const e = art.ART[key];
+  const ny = nearest(y + SHADOW_DROP);
+  if (!e || !art.artReady || ctx.globalAlpha !== 1 || nearest(y + l.stand) !== ny + l.stand - SHADOW_DROP) {
+    drawShadow(ctx, l.sh, x, y);
+    drawAsset(ctx, key, x, y + l.stand, l.flip, l.scale);
+    return;
+  }
+  const b = l.baked(e);
+  ctx.drawImage(b.canvas, nearest(x) + b.x, ny + b.y);
+}
+
+const STILL_LOOKS = new Map([SHADOW_DEFAULT, ...Object.values(SHADOWS)].map((sh) => [sh, look(sh, STAND)]));
+for (const [type, a] of Object.entries(ANIMALS)) {
+  a.looks = [false, true].map((flip) => look(shadowOf(type), a.offset, a.scale || 1, flip));
 }
 
 function withAlpha(ctx, a, fn) {
@@ -160,29 +250,62 @@ function drawPlayer(ctx, x, y, o) {
   if (o.coat) rect(ctx, x - 2, y - 22, 3, 2, '#a7d7b7');
 }
 
+// A lit fire's spark: it swings beside the flame and rises over it.
+const SPARK = { swing: 8, rise: 35, speed: 9, drift: 12 };
+
+// The box a thing drawn by `sprite` covers, its shadow (and a fire's spark)
+// included; null when there is no picture for it. An animal is taken at its
+// first frame (all its frames are one size).
+export function spriteBox(type, x, y, o = NO_OPTIONS, out = {}) {
+  const a = ANIMALS[type];
+  const key = a ? a.keys[0] : stillKey(type, o);
+  if (!assetBox(key, x, y + (a ? a.offset : STAND), (a && a.scale) || 1, out)) return null;
+  if (!NO_SHADOW.has(type)) {
+    const sh = shadowOf(type);
+    out.x0 = Math.min(out.x0, x - sh.rx - 2);
+    out.x1 = Math.max(out.x1, x + sh.rx + 2);
+    out.y1 = Math.max(out.y1, y + SHADOW_DROP + sh.ry + 2);
+  }
+  if (type === 'fire' && o.lit) {
+    out.x0 = Math.min(out.x0, x - SPARK.swing - 1);
+    out.x1 = Math.max(out.x1, x + SPARK.swing + 2);
+    out.y0 = Math.min(out.y0, y - SPARK.rise - SPARK.drift - 1);
+  }
+  return out;
+}
+
 // Draws a world thing of a type standing at (x, y). Options: variant, lit,
 // empty, facing, spear, coat.
-export function sprite(ctx, type, x, y, o = {}) {
+export function sprite(ctx, type, x, y, o = NO_OPTIONS) {
   const t = pageTime();
-  if (!NO_SHADOW.has(type)) shadow(ctx, type, x, y);
   if (type === 'fish') return drawFish(ctx, x, y, t);
-  if (type === 'player') return drawPlayer(ctx, x, y, o);
-  const a = ANIMALS[type];
-  if (a) {
-    drawAsset(ctx, animalKey(a, t), x, y + a.offset, (o.facing ?? 1) < 0, a.scale || 1);
-    return;
+  if (type === 'player') {
+    shadow(ctx, type, x, y);
+    return drawPlayer(ctx, x, y, o);
   }
+  const a = ANIMALS[type];
+  if (a) return standing(ctx, animalKey(a, t), a.looks[(o.facing ?? 1) < 0 ? 1 : 0], x, y);
+  const l = NO_SHADOW.has(type) ? null : STILL_LOOKS.get(shadowOf(type));
   if (type === 'tree') {
     const v = typeof o.variant === 'number' ? o.variant : 1;
     const key = (S.G && S.G.area === PINE_AREA) || v % 3 === 0 ? 'world-pine' : 'world-tree';
-    withAlpha(ctx, treeHidesHero(x, y) ? 0.5 : 1, () => drawAsset(ctx, key, x, y + 3));
+    if (!treeHidesHero(x, y)) return standing(ctx, key, l, x, y);
+    // Only the tree fades; its shadow stays as it was.
+    shadow(ctx, type, x, y);
+    withAlpha(ctx, 0.5, () => drawAsset(ctx, key, x, y + STAND));
     return;
   }
-  const still = STILL[type];
-  drawAsset(ctx, still ? still(o) : 'world-' + type, x, y + 3);
+  const key = stillKey(type, o);
+  if (l) standing(ctx, key, l, x, y);
+  else drawAsset(ctx, key, x, y + STAND);
   if (type === 'fire' && o.lit) {
-    withAlpha(ctx, 0.4, () => rect(ctx, x + 8 * Math.sin(2 * t), y - 35 - ((9 * t) % 12), 1, 2, '#ffe6a3'));
+    withAlpha(ctx, 0.4, () => rect(ctx, x + SPARK.swing * Math.sin(2 * t), y - SPARK.rise - ((SPARK.speed * t) % SPARK.drift), 1, 2, '#ffe6a3'));
   }
+}
+
+// A thing of a type standing at a point { x, y }.
+export function spriteAt(ctx, type, p) {
+  sprite(ctx, type, p.x, p.y);
 }
 
 // Item icons: the item's picture fitted into a square canvas.

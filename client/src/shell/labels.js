@@ -1,8 +1,6 @@
-// Shadowed world labels, queued for the text layer, and the camp fence,
-// drawn on the scene canvas.
-import { art } from './art.js';
-import { rect, nearest } from './draw.js';
-import { queueText, TEXT_KIND } from './textlayer.js';
+// Shadowed world labels, queued for the text layer.
+import { queueText, fontSize, TEXT_KIND, LABEL_REACH } from './textlayer.js';
+import { labelBox } from './labelplace.js';
 import { lootDrop } from '../data/animals.js';
 
 // Sizes are world pixels: the text layer scales them with the view.
@@ -12,6 +10,21 @@ const LABEL_SHADOW = '#18332bdd';
 
 export function drawLabel(text, x, y, color, alpha = 1) {
   queueText(text, x, y, color, LABEL_FONT, LABEL_SHADOW, alpha);
+}
+
+// Beyond this box a label with its baseline centred at (x, y) cannot show:
+// no glyph is much wider than the font is tall, and a label cut by the
+// view's edge moves into it by LABEL_REACH at most (its shadow lies one
+// pixel right and down).
+const WIDEST_GLYPH = 1.25;
+export function labelReach(text, x, y, out = {}) {
+  const size = fontSize(LABEL_FONT);
+  labelBox(x, y, text.length * size * WIDEST_GLYPH, size, out);
+  out.x0 -= LABEL_REACH;
+  out.y0 -= LABEL_REACH;
+  out.x1 += LABEL_REACH + 1;
+  out.y1 += LABEL_REACH + 1;
+  return out;
 }
 
 // Plain small text, no shadow (the chests' caption).
@@ -26,37 +39,4 @@ const PROMPT_FLOATS = new Set([lootDrop.text]);
 export function drawFloat(f) {
   const kind = PROMPT_FLOATS.has(f.text) ? TEXT_KIND.prompt : TEXT_KIND.number;
   queueText(f.text, f.x, f.y, f.color, LABEL_FONT, LABEL_SHADOW, Math.min(1, f.life), kind);
-}
-
-const FENCE_PICTURE = 'landmark-fence';
-const FENCE_H = 21;
-
-// A segment { x1, y1, x2, y2 }: horizontal ones use the fence picture,
-// vertical ones are drawn as rails between two posts.
-export function drawCampFence(ctx, s) {
-  if (s.y1 === s.y2) {
-    const e = art.ART[FENCE_PICTURE];
-    if (!e || !art.artReady) return;
-    ctx.drawImage(
-      e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h,
-      nearest(s.x1 - 3), nearest(s.y1 - FENCE_H), nearest(s.x2 - s.x1 + 6), FENCE_H,
-    );
-    return;
-  }
-  const x = nearest(s.x1);
-  const y1 = nearest(Math.min(s.y1, s.y2));
-  const y2 = nearest(Math.max(s.y1, s.y2));
-  const len = y2 - y1;
-  rect(ctx, x - 5, y1 - 12, 11, len + 14, '#162a1c55');
-  for (const rx of [x - 3, x + 2]) {
-    rect(ctx, rx, y1 - 14, 3, len + 2, '#684125');
-    rect(ctx, rx, y1 - 14, 1, len + 2, '#bc8c3d');
-  }
-  for (const y of [y1, y2]) {
-    rect(ctx, x - 5, y - 20, 10, 21, '#55351f');
-    rect(ctx, x - 4, y - 19, 7, 18, '#a87330');
-    rect(ctx, x - 4, y - 20, 7, 3, '#dfb666');
-    rect(ctx, x - 3, y - 16, 2, 12, '#c59848');
-    rect(ctx, x + 3, y - 18, 2, 18, '#3f3020');
-  }
 }

@@ -17,7 +17,7 @@ export const TEXT_KIND = { label: 0, prompt: 1, number: 2 };
 
 // A label cut by the view's edge or lying on another moves by at most this
 // many world pixels (about two lines of label text) before it is left out.
-const REACH = 20;
+export const LABEL_REACH = 20;
 // Labels with the same words this close (a line) are one label.
 const TWIN_NEAR = 12;
 // A prompt that finds no room at its own spot tries one line lower.
@@ -171,7 +171,7 @@ function place(ctx, n, ox, oy, view) {
   bounds.y0 = oy;
   bounds.x1 = ox + view.w;
   bounds.y1 = oy + view.h;
-  placeLabels(order, { bounds, keepOut: cardsInWorld(ox, oy, view), reach: REACH, near: TWIN_NEAR });
+  placeLabels(order, { bounds, keepOut: cardsInWorld(ox, oy, view), reach: LABEL_REACH, near: TWIN_NEAR });
 }
 
 const sameRecord = (a, b) => a.text === b.text && a.px === b.px && a.py === b.py && a.color === b.color

@@ -2,16 +2,14 @@
 // in one list sorted by its foot point (arrows in flight below them, the
 // rings of the interaction target and of a walk target above).
 
-import { camp, campChest, campCellar, campBed, farmPoint, farmBeds, beacon, landmarks } from '../data/world.js';
 import { animal } from '../data/animals.js';
-import { distance } from '../sim/geometry.js';
-import { worldNow } from '../sim/time.js';
-import { campFenceSegments } from '../sim/home.js';
 import { art } from './art.js';
 import { S, pageTime } from './context.js';
-import { sprite, drawAsset, rect } from './draw.js';
+import { sprite, spriteAt, drawAsset, rect } from './draw.js';
 import { hero } from './hero.js';
-import { drawLabel, plainLabel, drawCampFence } from './labels.js';
+import { drawLabel, plainLabel } from './labels.js';
+import { setView, rectInView, labelInView, spriteInView, assetInView } from './inview.js';
+import { addCampFence, addCampThings } from './campthings.js';
 import { renderHooks, currentArea } from './scene.js';
 
 // Items are pooled: each frame reuses the records of the last.
@@ -67,86 +65,29 @@ function drawEntity(ctx, e) {
   }
 }
 
-function drawCamp(ctx) {
-  const G = S.G;
-  if (G.build && G.build.fire) sprite(ctx, 'fire', camp.x, camp.y, { lit: G.fuel > 0 });
-  else {
-    ctx.strokeStyle = '#c8d39c80';
-    ctx.lineWidth = 1;
-    ctx.setLineDash([3, 3]);
-    ctx.strokeRect(camp.x - 20 + 0.5, camp.y - 20 + 0.5, 40, 29);
-    ctx.setLineDash([]);
-  }
-  drawLabel('南岸营地', camp.x, camp.y - 47, '#eee3b8');
-}
-
-function drawAt(ctx, type, p) {
-  sprite(ctx, type, p.x, p.y);
-}
-
-function drawChest(ctx) {
-  sprite(ctx, 'box', campChest.x, campChest.y);
-  drawLabel('营地储物箱', campChest.x, campChest.y - 30, '#e8d9ae');
-}
-
-const CELLAR_SIZE = { w: 68, h: 46 };
-function drawCellar(ctx) {
-  const img = art.cellarSprite;
-  if (img && img.complete && img.naturalWidth) {
-    ctx.drawImage(img, campCellar.x - CELLAR_SIZE.w / 2, campCellar.y - CELLAR_SIZE.h, CELLAR_SIZE.w, CELLAR_SIZE.h);
-  }
-  drawLabel('食物地窖', campCellar.x, campCellar.y + 11, '#d2dcaa');
-}
-
-const BED_LABEL_RANGE = 100;
-function drawBed(ctx) {
-  sprite(ctx, 'bed', campBed.x, campBed.y);
-  if (distance(S.G.p, campBed) < BED_LABEL_RANGE) drawLabel('营地铺盖', campBed.x, campBed.y - 27, '#b9c9ae');
-}
-
-function drawBeacon(ctx) {
-  const lit = !!S.G.repaired;
-  sprite(ctx, 'beacon', beacon.x, beacon.y, { lit });
-  const e = art.ART[lit ? 'world-beacon-lit' : 'world-beacon-out'];
-  const above = (e ? e.h : 48) + 8;
-  if (lit) drawLabel('求救信标 · 已修复', beacon.x, beacon.y - above, '#f0d892');
-  else drawLabel('求救信标', beacon.x, beacon.y - above, '#b8c6a1');
-}
-
-function drawLandmark(ctx, l) {
-  drawAsset(ctx, 'landmark-' + l.id, l.x, l.y - 17);
-  drawLabel(l.name, l.x, l.y - 134, '#eee3b8');
-}
-
-const GARDEN_GROWN = 240;
-function drawGarden(ctx) {
-  const G = S.G;
-  const now = worldNow(G);
-  for (let i = 0; i < farmBeds.count; i++) {
-    const plot = (G.farms && G.farms[i]) || {};
-    const key = !Number.isFinite(plot.at) ? 'garden-empty' : now - plot.at >= GARDEN_GROWN ? 'garden-ready' : 'garden-growing';
-    drawAsset(ctx, key, camp.x + farmBeds.dx + farmBeds.step * i, camp.y + farmBeds.dy);
-  }
-}
-
-function drawGardenLabel(ctx) {
-  drawLabel('营地菜圃 · E', farmPoint.x, camp.y + 61, '#d8dcad');
-}
-
 const RUIN_ARCHES = [{ x: 1100, y: 750 }, { x: 1350, y: 550 }, { x: 1500, y: 340 }];
 const FULL_STRUCTURE = 82;
+// A creature's bar of structure floats over its head.
+const CREATURE_BAR = { dx: -12, dy: -28, w: 24, h: 2 };
+const FACING_RIGHT = { facing: 1 };
+const FACING_LEFT = { facing: -1 };
 
 function drawCreature(ctx, c) {
   const G = S.G;
-  const before = ctx.globalAlpha;
-  if (c.hit > 0) ctx.globalAlpha = 0.55;
-  sprite(ctx, c.type, c.x, c.y, { facing: c.x < G.p.x ? 1 : -1 });
-  ctx.globalAlpha = before;
+  const face = c.x < G.p.x ? FACING_RIGHT : FACING_LEFT;
+  // The opacity is set back only where it was changed: each set is a call.
+  if (c.hit > 0) {
+    const before = ctx.globalAlpha;
+    ctx.globalAlpha = 0.55;
+    sprite(ctx, c.type, c.x, c.y, face);
+    ctx.globalAlpha = before;
+  } else sprite(ctx, c.type, c.x, c.y, face);
   const rule = animal[c.type];
   const full = (rule && rule.hp) || FULL_STRUCTURE;
   if (c.hp < full) {
-    rect(ctx, c.x - 12, c.y - 28, 24, 2, '#324a3e');
-    rect(ctx, c.x - 12, c.y - 28, Math.ceil((24 * c.hp) / full), 2, '#d7957b');
+    const b = CREATURE_BAR;
+    rect(ctx, c.x + b.dx, c.y + b.dy, b.w, b.h, '#324a3e');
+    rect(ctx, c.x + b.dx, c.y + b.dy, Math.ceil((b.w * c.hp) / full), b.h, '#d7957b');
   }
 }
 
@@ -189,9 +130,16 @@ function drawHeroItem(ctx) {
 function wildDraw() {
   const G = S.G;
   for (const s of G.shelters || []) {
-    if (s.area !== G.area) continue;
+    if (s.area !== G.area || !shelterInView(s)) continue;
     add(s.y, drawShelter, s, null);
   }
+}
+
+// A shelter's picture stands below its point, its bar of structure lower.
+const SHELTER_STAND = 8;
+const SHELTER_BAR = { dx: -22, dy: 11, w: 44, h: 3 };
+function shelterAbove(s) {
+  return renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;
 }
 
 function drawShelter(ctx, s) {
@@ -201,15 +149,32 @@ function drawShelter(ctx, s) {
   const before = ctx.globalAlpha;
   if (broken) ctx.globalAlpha = 0.35;
   const out = s.type === 'hearth' && (broken || !(s.fuel > 0));
-  drawAsset(ctx, out ? 'shelter-hearth-out' : 'shelter-' + s.type, s.x, s.y + 8);
+  drawAsset(ctx, out ? 'shelter-hearth-out' : 'shelter-' + s.type, s.x, s.y + SHELTER_STAND);
   if (type) {
     const inside = G.insideShelter === s.id ? ' · 避难中' : '';
-    const above = renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;
-    drawLabel(type.name + inside, s.x, s.y - above, '#e8d9ae');
-    rect(ctx, s.x - 22, s.y + 11, 44, 3, '#25392d');
-    rect(ctx, s.x - 22, s.y + 11, (44 * Math.max(0, s.hp)) / type.hp, 3, '#c5bd8a');
+    drawLabel(type.name + inside, s.x, s.y - shelterAbove(s), '#e8d9ae');
+    const b = SHELTER_BAR;
+    const filled = (b.w * Math.max(0, s.hp)) / type.hp;
+    // A full bar covers its back wholly.
+    if (filled < b.w || ctx.globalAlpha !== 1) rect(ctx, s.x + b.dx, s.y + b.dy, b.w, b.h, '#25392d');
+    rect(ctx, s.x + b.dx, s.y + b.dy, filled, b.h, '#c5bd8a');
   }
-  ctx.globalAlpha = before;
+  if (broken) ctx.globalAlpha = before;
+}
+
+// Things that stand anywhere join the draw list only when they may show.
+function shelterInView(s) {
+  const b = SHELTER_BAR;
+  if (assetInView('shelter-' + s.type, s.x, s.y + SHELTER_STAND)) return true;
+  if (rectInView(s.x + b.dx - 1, s.y + b.dy - 1, s.x - b.dx + 1, s.y + b.dy + b.h + 1)) return true;
+  // The hero sheltering in it stands in the view, so its name alone serves.
+  const type = renderHooks.shelterTypes && renderHooks.shelterTypes[s.type];
+  return !!type && labelInView(type.name, s.x, s.y - shelterAbove(s));
+}
+
+function creatureInView(c) {
+  const b = CREATURE_BAR;
+  return spriteInView(c.type, c.x, c.y) || rectInView(c.x + b.dx - 1, c.y + b.dy - 1, c.x - b.dx + 1, c.y + b.dy + b.h + 1);
 }
 
 function fillDrawList() {
@@ -217,9 +182,8 @@ function fillDrawList() {
   const { view, cam } = S;
   const home = G.area === 'home' || !G.area;
   count = 0;
-  if (home && G.build && G.build.wall) {
-    for (const s of campFenceSegments()) add(s.y2, drawCampFence, s, null);
-  }
+  setView(Math.floor(cam.x), Math.floor(cam.y), view.w, view.h);
+  if (home) addCampFence(add);
   const x0 = cam.x - 50;
   const x1 = cam.x + view.w + 50;
   const y0 = cam.y - 20;
@@ -227,24 +191,10 @@ function fillDrawList() {
   for (const e of G.entities || []) {
     if (e.x >= x0 && e.x <= x1 && e.y >= y0 && e.y <= y1) add(e.y, drawEntity, e, null);
   }
-  if (home) {
-    const build = G.build || {};
-    add(camp.y, drawCamp, null, null);
-    if (build.bench) add(camp.y - 25, drawAt, 'bench', { x: camp.x - 40, y: camp.y - 25 });
-    add(campChest.y, drawChest, null, null);
-    add(campCellar.y - CELLAR_SIZE.h, drawCellar, null, null);
-    add(campBed.y, drawBed, null, null);
-    add(beacon.y, drawBeacon, null, null);
-    for (const l of landmarks) if (l.id !== 'mine') add(l.y - 16, drawLandmark, l, null);
-    if (build.kiln) add(camp.y - 30, drawAt, 'kiln', { x: camp.x - 85, y: camp.y - 30 });
-    if (build.farm) {
-      add(camp.y + farmBeds.dy, drawGarden, null, null);
-      add(camp.y + 62, drawGardenLabel, null, null);
-    }
-  }
-  if (G.area === 'ruins') for (const a of RUIN_ARCHES) add(a.y, drawAt, 'arch', a);
-  for (const t of G.traps || []) add(t.y, drawAt, 'trap', t);
-  for (const c of G.enemies || []) if (c.hp > 0) add(c.y, drawCreature, c, null);
+  if (home) addCampThings(add);
+  if (G.area === 'ruins') for (const a of RUIN_ARCHES) if (spriteInView('arch', a.x, a.y)) add(a.y, spriteAt, 'arch', a);
+  for (const t of G.traps || []) if (spriteInView('trap', t.x, t.y)) add(t.y, spriteAt, 'trap', t);
+  for (const c of G.enemies || []) if (c.hp > 0 && creatureInView(c)) add(c.y, drawCreature, c, null);
   add(G.p.y, drawHeroItem, null, null);
   wildDraw();
 }

@@ -1,0 +1,77 @@
+// The things layer draws what may show and leaves out what cannot: a thing
+// whose picture, or whose label, may fall inside the view stays, however far
+// its foot point lies outside it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { art } from '../src/shell/art.js';
+import { S } from '../src/shell/context.js';
+import { renderHooks } from '../src/shell/scene.js';
+import { draw } from '../src/shell/thingslayer.js';
+import { flushText } from '../src/shell/textlayer.js';
+import { landmarks } from '../src/data/world.js';
+import { fakeCanvas, pictureContext, fakeDocument } from './fake-canvas.mjs';
+
+// Atlas pictures at the art's own sizes, each at a position of its own.
+const SIZES = {
+  'world-trap': [34, 17], 'actor-wolf': [46, 29],
+  'shelter-tent': [84, 65], 'landmark-wreck': [101, 108], 'landmark-ruins': [106, 108],
+};
+const ATLAS = {};
+art.ART = {};
+Object.entries(SIZES).forEach(([key, [w, h]], i) => {
+  art.ART[key] = { x: 200 * i, y: 0, w, h };
+  ATLAS[`${200 * i},0`] = key;
+});
+art.atlas = {};
+art.artReady = true;
+fakeDocument(ATLAS);
+renderHooks.shelterTypes = { tent: { name: '简易帐篷', hp: 100 } };
+renderHooks.shelterHeight = () => 70;
+
+const wreck = landmarks.find((l) => l.id === 'wreck');
+const VIEW = { w: 400, h: 240 };
+
+// One frame of a world holding `things`, seen from the view whose top-left
+// world pixel is (ox, oy): the pictures drawn and the words shown.
+function frame(things, ox, oy) {
+  S.G = { area: 'home', p: { x: 0, y: 0 }, build: {}, entities: [], traps: [], enemies: [], shelters: [], ...things };
+  S.view = VIEW;
+  // A paused game shows every animal in its first frame.
+  S.paused = true;
+  S.cam = { x: ox, y: oy };
+  const { calls } = fakeCanvas(800, 480, 1);
+  const { ctx, shown } = pictureContext(ATLAS);
+  draw({ ctx });
+  flushText(ox, oy, VIEW);
+  return { pictures: new Set(shown), words: new Set(calls.texts.map((t) => t.text)) };
+}
+
+// The view's top-left world pixel is (1000, 1000) unless a case says so.
+const trap = (x, y) => ({ traps: [{ x, y }] });
+const wolf = (x, y) => ({ enemies: [{ type: 'wolf', x, y, hp: 40, hit: 0 }] });
+const tent = (x, y) => ({ shelters: [{ id: 's', type: 'tent', area: 'home', x, y, hp: 100, fuel: 0 }] });
+const CASES = [
+  // [why, world, view's top-left, picture, label, shows?]
+  ['a trap whose picture pokes in at the left', trap(990, 1100), [1000, 1000], 'world-trap', null, true],
+  ['a trap wholly past the left edge', trap(975, 1100), [1000, 1000], 'world-trap', null, false],
+  ['a wolf half past the right edge', wolf(1410, 1100), [1000, 1000], 'actor-wolf', null, true],
+  ['a wolf wholly past the right edge', wolf(1430, 1100), [1000, 1000], 'actor-wolf', null, false],
+  ['a wolf whose feet stand a little below the bottom edge', wolf(1200, 1255), [1000, 1000], 'actor-wolf', null, true],
+  // The tent stands below the view; its name, 70 above its point, is inside it.
+  ['a tent below the view, its name in it', tent(1200, 1300), [1000, 1000], 'shelter-tent', '简易帐篷', true],
+  ['a tent far below the view', tent(1200, 1400), [1000, 1000], 'shelter-tent', '简易帐篷', false],
+  // A landmark's name stands 134 above its point, over its picture.
+  ['the wreck below the view, its name in it', {}, [wreck.x - 200, wreck.y - 130 - VIEW.h], 'landmark-wreck', wreck.name, true],
+  ['the wreck below the view, its name just under it', {}, [wreck.x - 200, wreck.y - 140 - VIEW.h], 'landmark-wreck', wreck.name, true],
+  ['the wreck well below the view', {}, [wreck.x - 200, wreck.y - 175 - VIEW.h], 'landmark-wreck', wreck.name, false],
+  ['the wreck well right of the view', {}, [wreck.x - 480, wreck.y - 100], 'landmark-wreck', wreck.name, false],
+];
+
+test('a thing is drawn when its picture or its label may show, and left out when neither can', () => {
+  for (const [why, world, [ox, oy], picture, label, shows] of CASES) {
+    const { pictures, words } = frame(world, ox, oy);
+    if (label) assert.equal(words.has(label), shows, `${why}: its label`);
+    // A thing kept for its label is drawn whole; its picture costs nothing off the view.
+    assert.equal(pictures.has(picture), shows, `${why}: its picture`);
+  }
+});
