@@ -1,15 +1,11 @@
 // The night's shade in real Chromium: laid over the scene in pieces (plain
 // shade, pictures of the shade around the still lights, the hero's square),
 // it is the shade of the whole view with every pool cut out, laid at once.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { openBrowser, watchErrors } from './harness.mjs';
+import { drawingChecks } from './harness.mjs';
 
 const LIMIT = { timeout: 120000 };
-const src = join(dirname(fileURLToPath(import.meta.url)), '..', 'src');
 
 // Cutting the pools in another order rounds the 8-bit alpha differently by
 // a level or two; a piece laid twice or left out differs by far more.
@@ -99,27 +95,10 @@ const CASES = [
     { area: 'cave', time: 100, p: { x: 30, y: 20 }, torch: 0, fuel: 0, repaired: false, shelters: [] }, 0, 0],
 ];
 
-let browser;
-let script;
-
-before(async () => {
-  const bundled = await build({
-    stdin: { contents: ENTRY, resolveDir: src, loader: 'js' },
-    bundle: true, format: 'iife', write: false, logLevel: 'warning',
-  });
-  script = bundled.outputFiles[0].text;
-  browser = await openBrowser();
-}, LIMIT);
-
-after(async () => {
-  await browser?.close();
-}, LIMIT);
+const checks = drawingChecks(ENTRY, LIMIT);
 
 test('the night laid in pieces is the night laid at once', LIMIT, async () => {
-  const page = await browser.context.newPage();
-  const errors = watchErrors(page);
-  await page.setContent('<!doctype html><meta charset="utf-8"><p>night</p>');
-  await page.addScriptTag({ content: script });
+  const { page, errors } = await checks.open();
   for (const [name, G, ox, oy] of CASES) {
     const r = await page.evaluate(([g, x, y]) => window.piecesAgainstOnce(g, x, y), [G, ox, oy]);
     assert.ok(r.shaded > 0.5, `${name}: the shade covers ${(r.shaded * 100).toFixed(0)}% of the view`);
