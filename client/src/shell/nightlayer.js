@@ -1,11 +1,12 @@
-// The night layer: the night's shade with the light pools cut out of it, and
-// a rainy night's wash, laid over the scene. The lights that stay put (the
-// camp fire, shelters, the beacon) keep their place in the world, so the
-// shade around them is painted once into pictures of its own and painted
-// again only when the shade or those lights change. Each frame the shade is
-// laid in pieces that never overlap: plain shade, those pictures, and
-// around the hero a small picture with the hero's pool cut out. A view-sized
-// overlay redrawn as the camera moves would be copied whole every frame.
+// The night layer: the night's shade with the light pools cut out of it,
+// and a rainy night's wash over it, laid over the scene. The lights that
+// stay put (the camp fire, shelters, the beacon) keep their place in the
+// world, so the shade around them is painted once into pictures of its own
+// and painted again only when the shade or those lights change. Each frame
+// the shade is laid in pieces that never overlap: plain shade, those
+// pictures, and around the hero a small picture with the hero's pool cut
+// out. A view-sized overlay redrawn as the camera moves would be copied
+// whole every frame.
 import { camp, beacon } from '../data/world.js';
 import { phase, rain, darkness as darknessAt } from '../sim/time.js';
 import { cutPool, poolBox } from './light.js';
@@ -13,6 +14,8 @@ import { makeCanvas } from './ground.js';
 import { intersectRect, subtractRect } from './rects.js';
 
 export const RAIN_WASH = '#5f858c20';
+const WASH = { r: 0x5f, g: 0x85, b: 0x8c, a: 0x20 / 255 };
+const SHADE = { r: 7, g: 23, b: 33 };
 
 const LIGHT = {
   hero: { lift: 10, torch: 135, bare: 42, s: 0.92 },
@@ -101,7 +104,7 @@ function paintStill(d, shade) {
 
 // The shade of the square around the hero, from the plain shade and the
 // pictures it overlaps, with the hero's pool cut out of it.
-function paintAroundHero(box, hero, shade) {
+function paintAroundHero(box, hero, shade, wash) {
   if (!heroPicture) heroPicture = makeCanvas(box.w, box.h);
   if (heroPicture.width !== box.w || heroPicture.height !== box.h) {
     heroPicture.width = box.w;
@@ -120,6 +123,10 @@ function paintAroundHero(box, hero, shade) {
   c.globalCompositeOperation = 'destination-out';
   cutPool(c, hero.x - box.x, hero.y - box.y, hero.r, hero.s);
   c.globalCompositeOperation = 'source-over';
+  if (wash) {
+    c.fillStyle = RAIN_WASH;
+    c.fillRect(0, 0, box.w, box.h);
+  }
   return heroPicture;
 }
 
@@ -143,9 +150,21 @@ export function lightsOf(f) {
 }
 
 // The shade's colour at darkness d.
-export const shadeColor = (d) => `rgba(7,23,33,${d})`;
+export const shadeColor = (d) => `rgba(${SHADE.r},${SHADE.g},${SHADE.b},${d})`;
 
-function layShade(f, d) {
+// The shade with the rain's wash laid over it, as one colour: laying one
+// translucent layer over another is the same as laying their blend, and the
+// view is blended once instead of twice.
+export function washedShade(d) {
+  const a = WASH.a + d * (1 - WASH.a);
+  const mix = (w, s) => Math.round((w * WASH.a + s * d * (1 - WASH.a)) / a);
+  return `rgba(${mix(WASH.r, SHADE.r)},${mix(WASH.g, SHADE.g)},${mix(WASH.b, SHADE.b)},${a})`;
+}
+
+// The shade of the view, with the rain's wash over it when `wash`: the plain
+// shade in the colour of both, the wash over the pictures' pieces and over
+// the hero's square after its cut.
+function layShade(f, d, wash) {
   const { ctx, view } = f;
   const shade = shadeColor(d);
   collectStillLights(f);
@@ -157,16 +176,19 @@ function layShade(f, d) {
   ctx.translate(-f.ox, -f.oy);
   let plain = subtractRect([seen], hero);
   for (const g of still) plain = subtractRect(plain, g.box);
-  ctx.fillStyle = shade;
+  ctx.fillStyle = wash ? washedShade(d) : shade;
   for (const r of plain) ctx.fillRect(r.x, r.y, r.w, r.h);
   for (const g of still) {
     const inView = intersectRect(g.box, seen);
     if (!inView) continue;
     for (const r of subtractRect([inView], hero)) {
       ctx.drawImage(g.canvas, r.x - g.box.x, r.y - g.box.y, r.w, r.h, r.x, r.y, r.w, r.h);
+      if (!wash) continue;
+      ctx.fillStyle = RAIN_WASH;
+      ctx.fillRect(r.x, r.y, r.w, r.h);
     }
   }
-  if (intersectRect(hero, seen)) ctx.drawImage(paintAroundHero(hero, heroPool, shade), hero.x, hero.y);
+  if (intersectRect(hero, seen)) ctx.drawImage(paintAroundHero(hero, heroPool, shade, wash), hero.x, hero.y);
   ctx.restore();
 }
 
@@ -176,9 +198,10 @@ export function draw(f) {
   // The shade's alpha is kept in 8 bits: finer steps would paint the
   // pictures again for nothing.
   const d = Math.round(darknessAt(phase(f.G), cave) * 255) / 255;
-  if (d > 0) layShade(f, d);
-  // Laid over the shade, as over the day's scene.
-  if (rain(f.G) && !cave) {
+  const wash = rain(f.G) && !cave;
+  if (d > 0) {
+    layShade(f, d, wash);
+  } else if (wash) {
     ctx.fillStyle = RAIN_WASH;
     ctx.fillRect(0, 0, view.w, view.h);
   }
