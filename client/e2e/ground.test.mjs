@@ -124,7 +124,7 @@ test('every ground painted in pieces, nearest the view first, is the ground pain
 });
 
 test('the glints drawn level by level of alpha are the glints drawn one by one, to the byte', LIMIT, async () => {
-  const { page, errors } = await checkPage();
+  const { page, errors } = await checks.open();
   // A view of the open sea and one of the cave, at times that sweep the
   // glints across whole pixels and through their alphas.
   for (const [id, ox, oy] of [['sea', 240, 960], ['cave', 600, 420]]) {
