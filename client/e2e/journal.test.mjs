@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { openBrowser, watchErrors, serveGame, AUTO_SAVE } from './harness.mjs';
+import { withBrowser, watchErrors, serveGame, AUTO_SAVE } from './harness.mjs';
 
 const LIMIT = { timeout: 420000 };
 // Beside the camp fire ring: near the camp, nearer the ring than the stores.
@@ -57,8 +57,7 @@ const BASICS = { wood: 30, stone: 20, fiber: 10, berry: 3 };
 const PLENTY = { ...BASICS, ore: 2, fish: 1, meal: 1 };
 
 test('craft, store, take back and eat through the panel; a reload keeps it all', LIMIT, async () => {
-  const browser = await openBrowser();
-  try {
+  await withBrowser(async (browser) => {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
     await stockedRun(page, BASICS);
@@ -144,9 +143,7 @@ test('craft, store, take back and eat through the panel; a reload keeps it all',
     assert.match(await text(page, '[data-item="wood"]'), /木材16/);
     await shot(page, 'bag-tab');
     assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 const scrollTop = (page) => page.$eval('#tabContent', (b) => b.scrollTop);
@@ -182,8 +179,7 @@ async function scrollDown(page) {
 
 test('each tab opens at its top, a rebuild keeps what is under the pointer, and clicks land on what is seen',
   LIMIT, async () => {
-    const browser = await openBrowser();
-    try {
+    await withBrowser(async (browser) => {
       const page = await browser.context.newPage();
       const errors = watchErrors(page);
       await stockedRun(page, PLENTY);
@@ -249,14 +245,11 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
       assert.deepEqual(after.tools, before.tools);
       assert.deepEqual([after.bag.wood, after.bag.stone], [before.bag.wood - 8, before.bag.stone - 5]);
       assert.deepEqual(errors, []);
-    } finally {
-      await browser.close();
-    }
+    });
   });
 
 test('the camp tab opens the expedition journal', LIMIT, async () => {
-  const browser = await openBrowser();
-  try {
+  await withBrowser(async (browser) => {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
     await stockedRun(page, PLENTY);
@@ -270,7 +263,5 @@ test('the camp tab opens the expedition journal', LIMIT, async () => {
     await page.click('[data-close]');
     await page.waitForSelector('#modalOverlay', { state: 'hidden' });
     assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
+  });
 });
