@@ -15,7 +15,8 @@ const CLOSE = { level: 16, share: 0.002 };
 const ENTRY = `
 import { art } from './shell/art.js';
 import { loadArt } from './shell/boot.js';
-import { makeCanvas, homeGroundPainter, areaGroundPainter, glintMask } from './shell/ground.js';
+import { makeCanvas } from './shell/pictures.js';
+import { homeGroundPainter, areaGroundPainter, glintMask } from './shell/ground.js';
 import { drawGlints } from './shell/groundlayer.js';
 import { lazyPainter } from './shell/lazypaint.js';
 import { generateTerrain } from './sim/terrain.js';

@@ -14,7 +14,7 @@ const CLOSE = 3;
 const ENTRY = `
 import { draw, lightsOf, shadeColor, RAIN_WASH } from './shell/nightlayer.js';
 import { cutPool } from './shell/light.js';
-import { makeCanvas } from './shell/ground.js';
+import { makeCanvas } from './shell/pictures.js';
 import { phase, rain, darkness } from './sim/time.js';
 
 const VIEW = { w: 731, h: 411 };

@@ -2,7 +2,7 @@
 // the title card's buttons stay locked until then.
 import { art, mergeTables, cutTerrainImages } from './art.js';
 import { actions } from './actions.js';
-import { makeCanvas } from './ground.js';
+import { makeCanvas } from './pictures.js';
 
 export const ATLAS_SOURCES = {
   extra: 'assets/expedition/atlas.png?v=20261026-garden',

@@ -4,6 +4,7 @@
 import { TILE, COLS, ROWS } from '../data/world.js';
 import { hash } from '../sim/geometry.js';
 import { drawAsset } from './draw.js';
+import { makeCanvas } from './pictures.js';
 import { queueText } from './textlayer.js';
 
 const HOME = {
@@ -34,13 +35,6 @@ const SEA = {
   trees: { count: 7, turn: 2.4, rx: 75, ry: 48, lift: 5, scale: 0.8, ruinsScale: 0.48, ruinsArches: 2 },
   lines: { home: '营地与信标', pine: '鹿 · 兔 · 蜂蜜', ruins: '需要加固远航帆', other: '珍珠 · 海盐 · 药草' },
 };
-
-export function makeCanvas(w, h) {
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  return c;
-}
 
 function kindAt(terrain, c, r) {
   if (c < 0 || r < 0 || c >= COLS || r >= ROWS) return 0;

@@ -8,7 +8,8 @@ import { art } from './art.js';
 import { S } from './context.js';
 import { nearest } from './draw.js';
 import { areaRecord, SCENE_BACK } from './scene.js';
-import { makeCanvas, homeGroundPainter, areaGroundPainter, glintMask, seaIslandNames } from './ground.js';
+import { makeCanvas } from './pictures.js';
+import { homeGroundPainter, areaGroundPainter, glintMask, seaIslandNames } from './ground.js';
 import { lazyPainter } from './lazypaint.js';
 
 // The ground is painted in squares of ten tiles, as the view comes to them:

@@ -1,5 +1,5 @@
 // Light pools cut out of the night's shade.
-import { makeCanvas } from './ground.js';
+import { makeCanvas } from './pictures.js';
 
 // Radial pool: strength s near its centre, fading to nothing at radius r.
 function paintPool(ctx, x, y, r, s) {

@@ -10,7 +10,7 @@
 import { camp, beacon } from '../data/world.js';
 import { phase, rain, darkness as darknessAt } from '../sim/time.js';
 import { cutPool, poolBox } from './light.js';
-import { makeCanvas } from './ground.js';
+import { makeCanvas } from './pictures.js';
 import { intersectRect, subtractRect } from './rects.js';
 
 export const RAIN_WASH = '#5f858c20';

@@ -2,16 +2,17 @@
 // thing that takes many canvas calls to paint costs one copy a frame. Each
 // cache is bounded and paints a picture on its first use.
 
-function canvasOf(w, h) {
+// A blank canvas w × h.
+export function makeCanvas(w, h) {
   const c = document.createElement('canvas');
-  c.width = Math.max(1, w);
-  c.height = Math.max(1, h);
+  c.width = w;
+  c.height = h;
   return c;
 }
 
 // A picture w × h with paint(ctx) done on it, smoothing off.
 export function paintPicture(w, h, paint) {
-  const c = canvasOf(w, h);
+  const c = makeCanvas(Math.max(1, w), Math.max(1, h));
   const g = c.getContext('2d');
   g.imageSmoothingEnabled = false;
   paint(g);
