@@ -1,8 +1,9 @@
-// How often the world's text layer is redrawn while the hero walks, on the
-// real page served by the launcher: a count, so it holds on a busy machine
-// where frame times do not. Walks the scenes of bench/page.mjs and prints per
-// scene the frames, the frames that redrew the layer, the words drawn per
-// frame, and the milliseconds a frame spent in the layer's drawing calls.
+// How often the world's words are drawn while the hero walks, on the real
+// page served by the launcher: a count, so it holds on a busy machine where
+// frame times do not. Each word is drawn once into a canvas of its own and
+// then only moved; walks the scenes of bench/page.mjs and prints per scene
+// the frames, the frames that drew a word, the words drawn per frame, and
+// the milliseconds a frame spent in drawing them.
 // usage: node bench/textlayer.mjs [seconds per scene]   (build the launcher first)
 // CONCH_VIEWPORT=1920x1080 measures another window size; CONCH_LAUNCHER
 // another build.
@@ -12,16 +13,16 @@ import { SCENES } from './scenes.mjs';
 const SECONDS = Number(process.argv[2]) || 6;
 const [WIDTH, HEIGHT] = (process.env.CONCH_VIEWPORT || '1280x720').split('x').map(Number);
 
-// Counts the text layer's drawing calls and the time spent in them, frame by
+// Counts the words' drawing calls and the time spent in them, frame by
 // frame (installed before the page's own script runs).
 const countLayerCalls = () => {
   const tally = { frames: 0, redrawn: 0, words: 0, ms: 0, busy: false };
   window.__layer = tally;
   const proto = CanvasRenderingContext2D.prototype;
-  for (const name of ['fillText', 'clearRect']) {
+  for (const name of ['fillText']) {
     const real = proto[name];
     proto[name] = function counted(...args) {
-      if (this.canvas.id !== 'gameText') return real.apply(this, args);
+      if (!this.canvas.classList?.contains('word')) return real.apply(this, args);
       const t = performance.now();
       const out = real.apply(this, args);
       tally.ms += performance.now() - t;
@@ -78,8 +79,8 @@ try {
     await continueWith(page, change);
     rows.push([name, await measure(page)]);
   }
-  console.log(`text layer while walking at ${WIDTH} × ${HEIGHT}`);
-  console.log('scene                                      frames   redrawn   words/frame   layer calls ms/frame');
+  console.log(`world words while walking at ${WIDTH} × ${HEIGHT}`);
+  console.log('scene                                      frames   drew words   fillText/frame   ms/frame');
   for (const [name, r] of rows) {
     const share = `${r.redrawn} (${Math.round((100 * r.redrawn) / Math.max(1, r.frames))}%)`;
     console.log(`${name.padEnd(42)} ${String(r.frames).padStart(6)}   ${share.padStart(9)}   ${(r.words / Math.max(1, r.frames)).toFixed(1).padStart(11)}   ${(r.ms / Math.max(1, r.frames)).toFixed(3).padStart(8)}`);

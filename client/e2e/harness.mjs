@@ -192,6 +192,33 @@ export const textOver = (page, id, underId) => page.evaluate(([which, under]) =>
   };
 }, [id, underId]);
 
+// The world's words over the scene: each shown word's canvas against its
+// box in device pixels, whether the layer lies exactly over the scene (its
+// layout box: a transform moves it with the camera), the scene's buffer
+// pixels a CSS pixel, how many pixels the words ink, and whether clicks
+// pass through.
+export const wordsOver = (page) => page.evaluate(() => {
+  const layer = document.getElementById('gameText');
+  const scene = document.getElementById('game');
+  const box = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight].join();
+  const words = [...layer.querySelectorAll('canvas.word')].filter((w) => w.style.display !== 'none');
+  let inked = 0;
+  const sizes = words.map((w) => {
+    const r = w.getBoundingClientRect();
+    const d = w.getContext('2d').getImageData(0, 0, w.width, w.height).data;
+    for (let i = 3; i < d.length; i += 4) if (d[i] > 0) inked++;
+    return { buffer: [w.width, w.height], box: [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)],
+      at: [r.left * devicePixelRatio, r.top * devicePixelRatio] };
+  });
+  return {
+    words: sizes,
+    over: box(layer) === box(scene),
+    scenePerCss: scene.width / scene.getBoundingClientRect().width,
+    inked,
+    clickThrough: getComputedStyle(layer).pointerEvents,
+  };
+});
+
 // Resolves once the button with the id is shown and enabled.
 export const buttonReady = (page, id) => page.waitForFunction((which) => {
   const b = document.getElementById(which);

@@ -20,27 +20,40 @@ async function playAt(page, x, y, more = '') {
   await page.waitForTimeout(900);
 }
 
-// Inked pixels of the text layer on its outermost rows and columns, and
-// under each card, in device pixels.
+// Inked pixels of the world's words on the scene's outermost rows and
+// columns, and under each card, in device pixels.
 const inkUnderCards = (page) => page.evaluate(() => {
-  const text = document.getElementById('gameText');
-  const box = text.getBoundingClientRect();
-  const ratio = text.width / box.width;
-  const d = text.getContext('2d').getImageData(0, 0, text.width, text.height).data;
-  const inked = (x0, y0, x1, y1) => {
-    let n = 0;
-    for (let y = Math.max(0, Math.floor(y0)); y < Math.min(text.height, Math.ceil(y1)); y++) {
-      for (let x = Math.max(0, Math.floor(x0)); x < Math.min(text.width, Math.ceil(x1)); x++) {
-        if (d[(y * text.width + x) * 4 + 3] > 0) n++;
+  const scene = document.getElementById('game').getBoundingClientRect();
+  const ratio = devicePixelRatio;
+  const rects = { edges: null };
+  for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location']) {
+    rects[sel] = document.querySelector(sel).getBoundingClientRect();
+  }
+  const out = { edges: 0, total: 0 };
+  for (const sel of Object.keys(rects)) if (sel !== 'edges') out[sel] = 0;
+  // Device pixel (x, y) of the page.
+  const under = (r, x, y) => x >= r.left * ratio && x < r.right * ratio && y >= r.top * ratio && y < r.bottom * ratio;
+  const x0 = Math.round(scene.left * ratio);
+  const y0 = Math.round(scene.top * ratio);
+  const x1 = Math.round(scene.right * ratio) - 1;
+  const y1 = Math.round(scene.bottom * ratio) - 1;
+  for (const w of document.querySelectorAll('#gameText canvas.word')) {
+    if (w.style.display === 'none') continue;
+    const r = w.getBoundingClientRect();
+    const left = Math.round(r.left * ratio);
+    const top = Math.round(r.top * ratio);
+    const d = w.getContext('2d').getImageData(0, 0, w.width, w.height).data;
+    for (let j = 0; j < w.height; j++) {
+      for (let i = 0; i < w.width; i++) {
+        if (!d[(j * w.width + i) * 4 + 3]) continue;
+        const x = left + i;
+        const y = top + j;
+        out.total++;
+        // Ink on the scene's edge or past it is a word cut by the edge.
+        if (x <= x0 || x >= x1 || y <= y0 || y >= y1) out.edges++;
+        for (const [sel, c] of Object.entries(rects)) if (c && under(c, x + 0.5, y + 0.5)) out[sel]++;
       }
     }
-    return n;
-  };
-  const out = { edges: inked(0, 0, text.width, 1) + inked(0, text.height - 1, text.width, text.height)
-    + inked(0, 0, 1, text.height) + inked(text.width - 1, 0, text.width, text.height), total: inked(0, 0, text.width, text.height) };
-  for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location']) {
-    const r = document.querySelector(sel).getBoundingClientRect();
-    out[sel] = inked((r.left - box.left) * ratio, (r.top - box.top) * ratio, (r.right - box.left) * ratio, (r.bottom - box.top) * ratio);
   }
   return out;
 });
@@ -120,34 +133,20 @@ test('the large map writes its words at the screen resolution, exactly over the 
   }
 });
 
-// Keeps, frame by frame, the words the last redraw of the text layer wrote
-// (installed before the page's own script runs).
-const keepLastWords = () => {
-  let words = [];
-  const real = CanvasRenderingContext2D.prototype.fillText;
-  CanvasRenderingContext2D.prototype.fillText = function kept(text, ...rest) {
-    if (this.canvas.id === 'gameText') words.push(text);
-    return real.call(this, text, ...rest);
-  };
-  const frame = () => {
-    if (words.length) window.__lastWords = words;
-    words = [];
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
-};
+// The world's words shown now.
+const shownWords = (page) => page.evaluate(() => [...document.querySelectorAll('#gameText canvas.word')]
+  .filter((w) => w.style.display !== 'none').map((w) => w.dataset.text));
 
 test('on the sea chart each port is named once, on its plate', LIMIT, async () => {
   const browser = await retina();
   try {
     const { page, errors } = await newSavedRun(browser, game.url);
-    await page.addInitScript(keepLastWords);
     await playAt(page, 1008, 1345, `G.build.boat = true;
       G.worlds.home.entities = G.worlds.home.entities.filter((e) => e.type === 'dock' || Math.hypot(e.x - 1008, e.y - 1345) > 90);`);
     await page.keyboard.press('e');
     await page.waitForFunction(() => document.getElementById('toast').textContent.includes('抵达 螺海'), null, { timeout: 60000 });
     await page.waitForTimeout(500);
-    const words = await page.evaluate(() => window.__lastWords || []);
+    const words = await shownWords(page);
     await page.screenshot({ path: join(game.review, 'sea-chart-names.png') });
     assert.equal(words.filter((w) => w === '螺湾').length, 1, `written: ${words.join(' ')}`);
     assert.deepEqual(errors, []);

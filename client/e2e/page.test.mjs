@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, textOver, REVIEW_DIR } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, wordsOver, REVIEW_DIR } from './harness.mjs';
 
 const LIMIT = { timeout: 60000 };
 const SCRIPTS = [
@@ -212,13 +212,18 @@ test('world labels are drawn on a layer at the screen resolution above the scene
   await page.click('#startBtn');
   await page.click('#prologueSkip');
   await page.waitForTimeout(600);
-  const layer = await textOver(page, 'gameText', 'game');
-  assert.deepEqual(layer.buffer, layer.box, 'one buffer pixel per device pixel');
-  assert.ok(layer.underBuffer < layer.buffer[0], 'finer than the scene');
+  const layer = await wordsOver(page);
+  const ratio = await page.evaluate(() => devicePixelRatio);
+  assert.ok(layer.words.length >= 3, `words shown: ${layer.words.length}`);
+  for (const w of layer.words) {
+    assert.deepEqual(w.buffer, w.box, 'one buffer pixel per device pixel');
+    assert.ok(w.at.every((v) => Math.abs(v - Math.round(v)) < 1e-3), `on whole device pixels: ${w.at}`);
+  }
+  assert.ok(layer.scenePerCss < ratio, 'finer than the scene');
   assert.equal(layer.over, true, 'exactly over the scene');
   assert.equal(layer.clickThrough, 'none');
-  // The camp's names are on it: some, but far from all, of it is inked.
-  assert.ok(layer.inked > 500 && layer.inked < layer.buffer[0] * layer.buffer[1] * 0.05, `inked ${layer.inked}`);
+  // The camp's names are on it: some, but far from all, of the view is inked.
+  assert.ok(layer.inked > 500 && layer.inked < 1280 * 720 * 0.05, `inked ${layer.inked}`);
   await page.screenshot({ path: join(REVIEW_DIR, 'world-labels.png') });
   assert.deepEqual(errors, []);
   await page.close();

@@ -1,30 +1,56 @@
 // Canvases for shell tests in Node: a text layer that records the words it
-// draws, and a scene that records which pictures it is given.
+// draws and where it shows them, and a scene that records which pictures it
+// is given.
 import { attachTextLayer, fontSize } from '../src/shell/textlayer.js';
 
 // Chinese glyphs a full em wide, the rest a little over half.
 export const widthOf = (text, size) => [...text].reduce((w, ch) => w + (ch.codePointAt(0) > 0x2e80 ? size : 0.6 * size), 0);
 
-// The text layer's canvas: it records what is drawn on it, in the world
-// coordinates the layer draws in, and the rectangles it clears, in device
-// pixels.
-export function fakeCanvas(cssW, cssH, ratio) {
-  const calls = { texts: [], clears: [] };
-  const ctx = {
-    font: '', fillStyle: '', globalAlpha: 1, textAlign: '', textBaseline: '',
-    setTransform() {},
-    clearRect(x, y, w, h) { calls.clears.push({ x, y, w, h }); },
-    measureText(text) { return { width: widthOf(text, fontSize(this.font)) }; },
-    fillText(text, x, y) { calls.texts.push({ text, x, y, font: this.font, color: this.fillStyle }); },
-  };
-  const canvas = {
-    width: 0, height: 0, style: { transform: '' },
-    getContext: () => ctx,
+// The world's text layer: a holder of words, each a canvas that records
+// what is drawn on it. `calls.texts` lists every word drawn, in order;
+// `shown()` the words the layer shows now, with the world point of each
+// word's anchor (the centre of its baseline) worked out from where the
+// layer placed it.
+export function fakeTextLayer(cssW, cssH, ratio) {
+  const calls = { texts: [] };
+  const root = {
+    style: { transform: '' },
+    children: [],
+    append(el) { this.children.push(el); },
     getBoundingClientRect: () => ({ width: cssW, height: cssH }),
   };
+  const newCanvas = (width, height) => {
+    const at = { a: 1, d: 1, e: 0, f: 0 };
+    const el = {
+      width, height, className: '', dataset: {}, style: { transform: '', display: '', opacity: '' }, fills: [], at,
+      remove() { root.children.splice(root.children.indexOf(el), 1); },
+    };
+    const ctx = {
+      font: '', fillStyle: '', textAlign: '', textBaseline: '',
+      setTransform(a, b, c, d, e, f) { Object.assign(at, { a, d, e, f }); },
+      measureText(text) { return { width: widthOf(text, fontSize(this.font)) }; },
+      fillText(text, x, y) {
+        const fill = { text, x, y, font: this.font, color: this.fillStyle };
+        el.fills.push(fill);
+        calls.texts.push(fill);
+      },
+    };
+    el.getContext = () => ctx;
+    return el;
+  };
   globalThis.devicePixelRatio = ratio;
-  attachTextLayer(canvas);
-  return { canvas, calls };
+  attachTextLayer(root, newCanvas);
+  const shown = () => root.children.filter((el) => el.style.display !== 'none' && el.fills.length).map((el) => {
+    const m = /^translate\(([-\d.e]+)px, ([-\d.e]+)px\)$/.exec(el.style.transform);
+    const main = el.fills.at(-1);
+    return {
+      text: main.text, font: main.font, color: main.color,
+      x: (Number(m[1]) * ratio + el.at.e) / el.at.a,
+      y: (Number(m[2]) * ratio + el.at.f) / el.at.d,
+      alpha: el.style.opacity === '' ? 1 : Number(el.style.opacity),
+    };
+  });
+  return { root, calls, shown };
 }
 
 // A drawing context that notes, for every picture copied onto it, the atlas

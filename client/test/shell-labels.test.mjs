@@ -1,6 +1,7 @@
 // World labels and the large map's words: none covers another, none is cut by
 // the view's edge or hidden under a card, the text layer moves by a transform
-// while its words stay, and every map colour reads on its plate.
+// while its words stay, each drawn once, and every map colour reads on its
+// plate.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { placeLabels, labelBox, overlaps } from '../src/shell/labelplace.js';
@@ -8,11 +9,10 @@ import { flushText, fontSize } from '../src/shell/textlayer.js';
 import { drawLabel, drawFloat } from '../src/shell/labels.js';
 import { layMapLabels, MAP_TEXT, MARK_COLORS, ENTITY_MARKS } from '../src/shell/map.js';
 import { lootDrop } from '../src/data/animals.js';
-import { widthOf, fakeCanvas } from './fake-canvas.mjs';
+import { widthOf, fakeTextLayer } from './fake-canvas.mjs';
 
-const SHADOW = '#18332bdd';
-// The words drawn in their own colour (not the shadows), with their boxes.
-const inked = (calls) => calls.texts.filter((t) => t.color !== SHADOW)
+// The words shown, with their boxes.
+const inked = (text) => text.shown()
   .map((t) => ({ ...t, box: labelBox(t.x, t.y, widthOf(t.text, fontSize(t.font)), fontSize(t.font)) }));
 
 function assertApart(list) {
@@ -24,7 +24,7 @@ function assertApart(list) {
 }
 
 test('after one swing fells three wolves, the drops, their prompts and a nearby name never cover each other', () => {
-  const { calls } = fakeCanvas(1280, 720, 1);
+  const text = fakeTextLayer(1280, 720, 1);
   const view = { w: 731, h: 411 };
   // Three fell in a heap; a fourth lay a step further off.
   const wolves = [{ x: 1118, y: 1040 }, { x: 1124, y: 1046 }, { x: 1112, y: 1034 }, { x: 1120, y: 1062 }];
@@ -33,15 +33,20 @@ test('after one swing fells three wolves, the drops, their prompts and a nearby 
   for (const w of wolves) drawFloat({ text: lootDrop.text, x: w.x, y: w.y - lootDrop.floatAbove, color: '#fff', life: 1 });
   for (const w of wolves) drawFloat({ text: '-34', x: w.x, y: w.y - 24, color: '#f99', life: 1 });
   flushText(800, 800, view);
-  const drawn = inked(calls);
+  const drawn = inked(text);
   const words = drawn.filter((t) => t.text !== '-34');
   assertApart(words);
   for (const text of ['战利品 · E', '营地储物箱', lootDrop.text]) {
     assert.ok(words.some((t) => t.text === text), `"${text}" is still said`);
   }
   assert.equal(words.filter((t) => t.text === '战利品 · E').length, 1, 'drops lying together have one label');
-  // Short-lived numbers go where they rise, crossing what they cross.
-  assert.deepEqual(drawn.filter((t) => t.text === '-34').map((t) => [t.x, t.y]), wolves.map((w) => [w.x, w.y - 24]));
+  // Short-lived numbers go where they rise (to the nearest screen pixel),
+  // crossing what they cross.
+  const numbers = drawn.filter((t) => t.text === '-34');
+  assert.equal(numbers.length, wolves.length);
+  for (const w of wolves) {
+    assert.ok(numbers.some((t) => Math.abs(t.x - w.x) <= 0.5 && Math.abs(t.y - (w.y - 24)) <= 0.5), `a number over the wolf at ${w.x}, ${w.y}`);
+  }
 });
 
 test('a label the view or a card would cut moves into view when it can, else is left out', () => {
@@ -69,46 +74,52 @@ test('a label the view or a card would cut moves into view when it can, else is 
   }
 });
 
-test('walking only moves the text layer, by whole device pixels, until its words change', () => {
+test('walking only moves the text layer, by whole device pixels; a word is drawn once, moved, hidden and shown again', () => {
   // 640 × 360 CSS pixels at a pixel ratio of 2; 731 world pixels across makes
   // a screen pixel of no whole number of world pixels.
-  const { canvas, calls } = fakeCanvas(640, 360, 2);
+  const text = fakeTextLayer(640, 360, 2);
+  const { root, calls } = text;
   const view = { w: 731, h: 411 };
+  const sx = 1280 / view.w;
+  const sy = 720 / view.h;
   const frame = (ox, oy, extra) => {
     drawLabel('南岸营地', 1008, 907, '#eee3b8');
     drawLabel('营地储物箱', 946, 964, '#e8d9ae');
     extra?.();
     flushText(ox, oy, view);
   };
+  const shift = () => {
+    const m = /^translate\(([-\d.]+)px, ([-\d.]+)px\)$/.exec(root.style.transform);
+    assert.ok(m, root.style.transform);
+    return [Number(m[1]) * 2, Number(m[2]) * 2];
+  };
   frame(700, 700);
   const first = calls.texts.length;
   assert.ok(first > 0);
-  const before = inked(calls);
+  const before = text.shown();
   for (const [ox, oy] of [[703, 700], [705, 697], [690, 712]]) {
     frame(ox, oy);
     assert.equal(calls.texts.length, first, `no redraw at ${ox}, ${oy}`);
-    const m = /translate\(([-\d.]+)px, ([-\d.]+)px\)/.exec(canvas.style.transform);
-    assert.ok(m, canvas.style.transform);
-    const [dx, dy] = [Number(m[1]) * 2, Number(m[2]) * 2];
-    assert.ok(Number.isInteger(dx) && Number.isInteger(dy), `whole device pixels: ${canvas.style.transform}`);
-    assert.ok(Math.abs(dx - ((700 - ox) * canvas.width) / view.w) <= 0.5, 'moved with the camera');
-    assert.ok(Math.abs(dy - ((700 - oy) * canvas.height) / view.h) <= 0.5, 'moved with the camera');
+    const [dx, dy] = shift();
+    assert.ok(Number.isInteger(dx) && Number.isInteger(dy), `whole device pixels: ${root.style.transform}`);
+    assert.ok(Math.abs(dx + ox * sx) <= 0.5 && Math.abs(dy + oy * sy) <= 0.5, 'moved with the camera');
+    assert.deepEqual(text.shown(), before, 'the words stay where they stand in the world');
   }
-  // A new word redraws the layer where the camera is, unmoved, and clears
-  // where the old words were.
-  calls.clears.length = 0;
-  frame(690, 712, () => drawFloat({ text: '+3 木材', x: 1000, y: 950, color: '#fff', life: 1 }));
-  assert.ok(calls.texts.length > first);
-  assert.equal(canvas.style.transform, '');
-  const sx = canvas.width / view.w;
-  const sy = canvas.height / view.h;
-  for (const t of before) {
-    const x0 = (t.box.x0 - 700) * sx;
-    const y0 = (t.box.y0 - 700) * sy;
-    const x1 = (t.box.x1 - 700) * sx;
-    const y1 = (t.box.y1 - 700) * sy;
-    assert.ok(calls.clears.some((c) => c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1), `"${t.text}" cleared`);
-  }
+  // A number floating up is drawn once, then only moved as it rises and fades.
+  const rise = (y, life) => () => drawFloat({ text: '+3 木材', x: 1000, y, color: '#fff', life });
+  frame(690, 712, rise(950, 1));
+  const drawnWithFloat = calls.texts.length;
+  assert.ok(drawnWithFloat > first);
+  frame(690, 712, rise(940, 0.5));
+  assert.equal(calls.texts.length, drawnWithFloat, 'the number moved, not drawn again');
+  const float = text.shown().find((t) => t.text === '+3 木材');
+  assert.ok(Math.abs(float.y - 940) <= 0.5 && float.alpha === 0.5, `risen and faded: ${JSON.stringify(float)}`);
+  // Gone, it is hidden; back, it shows again without being drawn again.
+  frame(690, 712);
+  assert.deepEqual(text.shown().map((t) => t.text).sort(), before.map((t) => t.text).sort());
+  frame(690, 712, rise(930, 1));
+  assert.equal(calls.texts.length, drawnWithFloat, 'shown again, not drawn again');
+  assert.ok(text.shown().some((t) => t.text === '+3 木材' && t.alpha === 1));
 });
 
 test('the large map words all stand apart, off the marks and inside the map, at any size', () => {

@@ -9,7 +9,7 @@ import { renderHooks } from '../src/shell/scene.js';
 import { draw } from '../src/shell/thingslayer.js';
 import { flushText } from '../src/shell/textlayer.js';
 import { landmarks } from '../src/data/world.js';
-import { fakeCanvas, pictureContext, fakeDocument } from './fake-canvas.mjs';
+import { fakeTextLayer, pictureContext, fakeDocument } from './fake-canvas.mjs';
 
 // Atlas pictures at the art's own sizes, each at a position of its own.
 const SIZES = {
@@ -39,11 +39,11 @@ function frame(things, ox, oy) {
   // A paused game shows every animal in its first frame.
   S.paused = true;
   S.cam = { x: ox, y: oy };
-  const { calls } = fakeCanvas(800, 480, 1);
+  const text = fakeTextLayer(800, 480, 1);
   const { ctx, shown } = pictureContext(ATLAS);
   draw({ ctx });
   flushText(ox, oy, VIEW);
-  return { pictures: new Set(shown), words: new Set(calls.texts.map((t) => t.text)) };
+  return { pictures: new Set(shown), words: new Set(text.shown().map((t) => t.text)) };
 }
 
 // The view's top-left world pixel is (1000, 1000) unless a case says so.

@@ -1,12 +1,16 @@
-// World text (labels, floating numbers) drawn on a canvas of its own above
-// the scene, at the screen's resolution: the scene is drawn at world-pixel
-// size and scaled up without smoothing, which smears small Chinese text.
-// The renderer queues text in world coordinates; `flushText` places the
-// labels and draws them with the camera of the frame. While the words and
-// their places stay the same, walking only moves the layer by a transform,
-// which the compositor does without a redraw.
+// World text (labels, floating numbers) above the scene, at the screen's
+// resolution: the scene is drawn at world-pixel size and scaled up without
+// smoothing, which smears small Chinese text. The renderer queues text in
+// world coordinates; `flushText` places the labels. Each word is drawn once
+// into a small canvas of its own, placed in the world by a transform; the
+// layer holding them all follows the camera by a transform of its own. So
+// walking redraws nothing, and a word that moves (a label kept inside the
+// view, a number floating up) only moves: without a GPU, a canvas the size
+// of the view costs a copy of all its pixels each frame it is redrawn or
+// moved.
 import { placeLabels, labelBox } from './labelplace.js';
 import { cardBoxes } from './arrange.js';
+import { makeCanvas } from './pictures.js';
 
 const SHADOW = { dx: 1, dy: 1 };
 
@@ -23,33 +27,42 @@ const TWIN_NEAR = 12;
 // A prompt that finds no room at its own spot tries one line lower.
 const PROMPT_SPOTS = [[0, 0], [0, 12]];
 
-// `box` is the layer's size in device pixels and `css` in CSS pixels, kept by
-// a resize observer so no frame has to ask the page for its layout.
-// `drawn` is what the layer shows, drawn with the camera `at`; `shift` is
-// the transform that moves it to the present camera, in device pixels.
+// `root` holds the words; `box` is its size in device pixels and `css` in
+// CSS pixels, kept by a resize observer so no frame has to ask the page for
+// its layout. `shift` is the transform that puts the world under the
+// camera, in device pixels; `scale` the device pixels a world pixel.
 const layer = {
-  canvas: null, ctx: null, queue: [], count: 0, box: null, css: null,
-  drawn: [], drawnCount: -1, at: { ox: 0, oy: 0, w: 0, h: 0 }, shift: { x: 0, y: 0 }, clears: [],
+  root: null, newCanvas: makeCanvas, box: null, css: null, queue: [], count: 0,
+  shift: { x: NaN, y: NaN }, scale: { x: 0, y: 0 }, frame: 0,
 };
 
-export function attachTextLayer(canvas) {
-  layer.canvas = canvas || null;
-  layer.ctx = canvas ? canvas.getContext('2d') : null;
+// The words: by look (text, font, colours), a list of { el, x0, y0, x, y,
+// alpha, frame } (the same words may show more than once). `shown` are
+// those shown in the last frame.
+const words = new Map();
+let wordCount = 0;
+const shown = [];
+// Words kept, shown or hidden for when they show again; past this many,
+// those hidden longest are dropped.
+const KEPT_WORDS = 96;
+
+// `newCanvas(w, h)` makes the words' canvases (and one to measure words on).
+export function attachTextLayer(root, newCanvas = makeCanvas) {
+  clearWords();
+  layer.root = root || null;
+  layer.newCanvas = newCanvas;
+  ruler = null;
   layer.box = null;
   layer.css = null;
-  layer.drawnCount = -1;
-  layer.clears.length = 0;
-  if (!canvas || typeof ResizeObserver !== 'function') return;
+  layer.shift.x = NaN;
+  if (!root || typeof ResizeObserver !== 'function') return;
   new ResizeObserver((entries) => {
     const e = entries[entries.length - 1];
     layer.css = { w: e.contentRect.width, h: e.contentRect.height };
     layer.box = deviceBox(e);
-  }).observe(canvas);
+  }).observe(root);
 }
 
-// A resize entry's box in device pixels. The browser's own count is exact
-// where the ratio is fractional; an emulated ratio (a zoomed or tested page)
-// it may not know, and then the box times the ratio is the truth.
 export function deviceBox(entry) {
   const ratio = globalThis.devicePixelRatio || 1;
   const w = Math.round(entry.contentRect.width * ratio);
@@ -81,15 +94,17 @@ export function queueText(text, x, y, color, font, shadow = null, alpha = 1, kin
   layer.count++;
 }
 
-// Widths of words, by font, measured once each.
+// Widths of words, by font, measured once each, on a canvas of their own.
+let ruler = null;
 const widths = new Map();
 const sizes = new Map();
 
-function measure(ctx, text, font) {
+function measure(text, font) {
   let inFont = widths.get(font);
   if (!inFont) widths.set(font, (inFont = new Map()));
   let w = inFont.get(text);
   if (w === undefined) {
+    const ctx = (ruler ??= layer.newCanvas(1, 1).getContext('2d'));
     ctx.font = font;
     w = ctx.measureText(text).width;
     inFont.set(text, w);
@@ -101,25 +116,6 @@ export function fontSize(font) {
   let s = sizes.get(font);
   if (s === undefined) sizes.set(font, (s = Number(/([\d.]+)px/.exec(font)?.[1]) || 10));
   return s;
-}
-
-// Matches the layer's drawing buffer to its box at the device's pixel ratio;
-// says whether the buffer changed (which also clears it).
-function fitBuffer(canvas) {
-  let box = layer.box;
-  if (!box) {
-    const rect = canvas.getBoundingClientRect();
-    const ratio = globalThis.devicePixelRatio || 1;
-    layer.css = { w: rect.width, h: rect.height };
-    box = layer.box = { w: Math.round(rect.width * ratio), h: Math.round(rect.height * ratio) };
-  }
-  const w = Math.max(1, box.w);
-  const h = Math.max(1, box.h);
-  if (canvas.width === w && canvas.height === h) return false;
-  canvas.width = w;
-  canvas.height = h;
-  layer.clears.length = 0;
-  return true;
 }
 
 // The cards over the scene, in world pixels of this view.
@@ -151,11 +147,11 @@ const order = [];
 const byPlace = (a, b) => a.kind - b.kind || b.size - a.size || b.y - a.y || a.x - b.x;
 const bounds = { x0: 0, y0: 0, x1: 0, y1: 0 };
 
-function place(ctx, n, ox, oy, view) {
+function place(n, ox, oy, view) {
   order.length = 0;
   for (let i = 0; i < n; i++) {
     const t = layer.queue[i];
-    t.width = measure(ctx, t.text, t.font);
+    t.width = measure(t.text, t.font);
     t.size = fontSize(t.font);
     if (t.kind === TEXT_KIND.number) {
       t.shown = true;
@@ -174,101 +170,147 @@ function place(ctx, n, ox, oy, view) {
   placeLabels(order, { bounds, keepOut: cardsInWorld(ox, oy, view), reach: LABEL_REACH, near: TWIN_NEAR });
 }
 
-const sameRecord = (a, b) => a.text === b.text && a.px === b.px && a.py === b.py && a.color === b.color
-  && a.font === b.font && a.shadow === b.shadow && a.alpha === b.alpha;
-
-// Whether the layer already shows these texts in these places, seen at this
-// scale (the camera may have moved).
-function unchanged(n, view) {
-  const at = layer.at;
-  if (at.w !== view.w || at.h !== view.h) return false;
-  let k = 0;
-  for (let i = 0; i < n; i++) {
-    const t = layer.queue[i];
-    if (!t.shown) continue;
-    if (k >= layer.drawnCount || !sameRecord(t, layer.drawn[k])) return false;
-    k++;
+// The layer's size: from the observer, or asked once before it reports.
+function layerBox(root) {
+  if (!layer.box) {
+    const rect = root.getBoundingClientRect();
+    const ratio = globalThis.devicePixelRatio || 1;
+    layer.css = { w: rect.width, h: rect.height };
+    layer.box = { w: Math.round(rect.width * ratio), h: Math.round(rect.height * ratio) };
   }
-  return k === layer.drawnCount;
+  return layer.box;
 }
 
-// Moves the drawn layer under the camera by whole device pixels.
-function follow(canvas, ox, oy, view) {
-  const x = Math.round(((layer.at.ox - ox) * canvas.width) / view.w);
-  const y = Math.round(((layer.at.oy - oy) * canvas.height) / view.h);
-  setShift(canvas, x, y);
+function clearWords() {
+  for (const list of words.values()) for (const w of list) w.el.remove();
+  words.clear();
+  wordCount = 0;
+  shown.length = 0;
 }
 
-function setShift(canvas, x, y) {
+// Drops the hidden words shown longest ago, down to the number kept.
+function forgetWords() {
+  const hidden = [];
+  for (const list of words.values()) for (const w of list) if (w.frame !== layer.frame) hidden.push(w);
+  hidden.sort((a, b) => a.frame - b.frame);
+  for (let i = 0; i < hidden.length && wordCount > KEPT_WORDS; i++) {
+    const w = hidden[i];
+    w.el.remove();
+    const list = words.get(w.key);
+    list.splice(list.indexOf(w), 1);
+    if (!list.length) words.delete(w.key);
+    wordCount--;
+  }
+}
+
+// Words drawn at a scale may reach a little past their measured box.
+const inked = {};
+
+// A word drawn into a canvas of its own at the layer's scale: its text
+// anchor (centre of the baseline) falls on a whole device pixel, (-x0, -y0)
+// in the canvas.
+function makeWord(t, key, ratio) {
+  const { x: sx, y: sy } = layer.scale;
+  labelBox(0, 0, t.width, t.size, inked);
+  const x0 = Math.floor((inked.x0 - 1) * sx) - 2;
+  const y0 = Math.floor((inked.y0 - 1) * sy) - 2;
+  const x1 = Math.ceil((inked.x1 + SHADOW.dx + 1) * sx) + 2;
+  const y1 = Math.ceil((inked.y1 + SHADOW.dy + 1) * sy) + 2;
+  const el = layer.newCanvas(x1 - x0, y1 - y0);
+  el.className = 'word';
+  el.dataset.text = t.text;
+  el.style.width = `${(x1 - x0) / ratio}px`;
+  el.style.height = `${(y1 - y0) / ratio}px`;
+  const ctx = el.getContext('2d');
+  ctx.setTransform(sx, 0, 0, sy, -x0, -y0);
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'alphabetic';
+  ctx.font = t.font;
+  if (t.shadow) {
+    ctx.fillStyle = t.shadow;
+    ctx.fillText(t.text, SHADOW.dx, SHADOW.dy);
+  }
+  ctx.fillStyle = t.color;
+  ctx.fillText(t.text, 0, 0);
+  layer.root.append(el);
+  wordCount++;
+  return { el, key, x0, y0, x: NaN, y: NaN, alpha: 1, frame: -1 };
+}
+
+const lookOf = (t) => `${t.text}\n${t.font}\n${t.color}\n${t.shadow}`;
+
+// Shows record t with the n-th word of its look `key`.
+function show(t, key, n, ratio) {
+  let list = words.get(key);
+  if (!list) words.set(key, (list = []));
+  const w = list[n] || (list[n] = makeWord(t, key, ratio));
+  const x = Math.round(t.px * layer.scale.x) + w.x0;
+  const y = Math.round(t.py * layer.scale.y) + w.y0;
+  if (w.x !== x || w.y !== y) {
+    w.x = x;
+    w.y = y;
+    w.el.style.transform = `translate(${x / ratio}px, ${y / ratio}px)`;
+  }
+  if (w.alpha !== t.alpha) {
+    w.alpha = t.alpha;
+    w.el.style.opacity = t.alpha === 1 ? '' : String(t.alpha);
+  }
+  if (w.frame !== layer.frame - 1) w.el.style.display = '';
+  w.frame = layer.frame;
+  shown.push(w);
+}
+
+// Puts the world under the camera: whole device pixels, so that every word
+// lands on whole pixels.
+function follow(ox, oy, ratio) {
+  const x = -Math.round(ox * layer.scale.x);
+  const y = -Math.round(oy * layer.scale.y);
   const s = layer.shift;
   if (s.x === x && s.y === y) return;
   s.x = x;
   s.y = y;
-  const ratio = layer.css && layer.css.w ? canvas.width / layer.css.w : globalThis.devicePixelRatio || 1;
-  canvas.style.transform = x || y ? `translate(${x / ratio}px, ${y / ratio}px)` : '';
+  layer.root.style.transform = `translate(${x / ratio}px, ${y / ratio}px)`;
 }
 
-// Clears only where text was: the layer is mostly empty.
-const inked = {};
-function clearDrawn(ctx) {
-  const c = layer.clears;
-  for (let i = 0; i < c.length; i += 4) ctx.clearRect(c[i], c[i + 1], c[i + 2], c[i + 3]);
-  c.length = 0;
-}
+// How many words of each look the frame has shown so far.
+const counts = new Map();
 
-function noteInk(t, sx, sy, ox, oy) {
-  // Glyphs drawn at a scale may reach a little past their measured width.
-  labelBox(t.px, t.py, t.width, t.size, inked);
-  const x0 = Math.floor((inked.x0 - ox - 1) * sx) - 2;
-  const y0 = Math.floor((inked.y0 - oy - 1) * sy) - 2;
-  const x1 = Math.ceil((inked.x1 - ox + SHADOW.dx + 1) * sx) + 2;
-  const y1 = Math.ceil((inked.y1 - oy + SHADOW.dy + 1) * sy) + 2;
-  layer.clears.push(x0, y0, x1 - x0, y1 - y0);
-}
-
-// Places the queued texts, then draws them (and empties the queue): the view
+// Places the queued texts, then shows them (and empties the queue): the view
 // of view.w × view.h world pixels whose top-left world point is (ox, oy)
-// fills the layer. When the layer already shows the same texts in the same
-// places, it is only moved.
+// fills the layer. Words already drawn are only moved, if at all.
 export function flushText(ox, oy, view) {
-  const { canvas, ctx } = layer;
+  const { root } = layer;
   const n = layer.count;
   layer.count = 0;
-  if (!ctx) return;
-  const resized = fitBuffer(canvas);
-  place(ctx, n, ox, oy, view);
-  if (!resized && unchanged(n, view)) {
-    // An empty layer looks the same from anywhere: nothing to move.
-    if (layer.drawnCount > 0) follow(canvas, ox, oy, view);
-    return;
+  if (!root) return;
+  const box = layerBox(root);
+  const ratio = layer.css && layer.css.w ? box.w / layer.css.w : globalThis.devicePixelRatio || 1;
+  const sx = box.w / view.w;
+  const sy = box.h / view.h;
+  if (sx !== layer.scale.x || sy !== layer.scale.y) {
+    clearWords();
+    layer.scale.x = sx;
+    layer.scale.y = sy;
+    layer.shift.x = NaN;
   }
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  clearDrawn(ctx);
-  setShift(canvas, 0, 0);
-  layer.at.ox = ox;
-  layer.at.oy = oy;
-  layer.at.w = view.w;
-  layer.at.h = view.h;
-  const sx = canvas.width / view.w;
-  const sy = canvas.height / view.h;
-  ctx.setTransform(sx, 0, 0, sy, -ox * sx, -oy * sy);
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'alphabetic';
-  let k = 0;
+  place(n, ox, oy, view);
+  layer.frame++;
+  const before = shown.length;
+  counts.clear();
   for (let i = 0; i < n; i++) {
     const t = layer.queue[i];
     if (!t.shown) continue;
-    Object.assign((layer.drawn[k++] ??= {}), t);
-    noteInk(t, sx, sy, ox, oy);
-    ctx.globalAlpha = t.alpha;
-    ctx.font = t.font;
-    if (t.shadow) {
-      ctx.fillStyle = t.shadow;
-      ctx.fillText(t.text, t.px + SHADOW.dx, t.py + SHADOW.dy);
-    }
-    ctx.fillStyle = t.color;
-    ctx.fillText(t.text, t.px, t.py);
+    const key = lookOf(t);
+    const k = counts.get(key) || 0;
+    counts.set(key, k + 1);
+    show(t, key, k, ratio);
   }
-  layer.drawnCount = k;
-  ctx.globalAlpha = 1;
+  // Words shown in the last frame and not in this one are hidden.
+  for (let i = 0; i < before; i++) {
+    const w = shown[i];
+    if (w.frame !== layer.frame) w.el.style.display = 'none';
+  }
+  shown.splice(0, before);
+  follow(ox, oy, ratio);
+  if (wordCount > KEPT_WORDS) forgetWords();
 }
