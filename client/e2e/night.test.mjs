@@ -91,6 +91,12 @@ const CASES = [
       shelters: [shelter('hut', 1500, 1200), shelter('tent', 1560, 1330, { fuel: 0 })] }, 1000, 1000],
   ['a rainy night: the wash over shade and pools alike',
     { area: 'home', time: night(3), p: { x: 1038, y: 1020 }, torch: 30, fuel: 100, repaired: false, shelters: [] }, 672, 830],
+  // Far from the camp, where the hero's square is painted once and then
+  // only copied, wherever the hero walks.
+  ['alone in the dark with a torch',
+    { area: 'home', time: night(2), p: { x: 400, y: 500 }, torch: 50, fuel: 0, repaired: false, shelters: [] }, 100, 300],
+  ['alone in the dark, a few steps on',
+    { area: 'home', time: night(2), p: { x: 407.4, y: 503.6 }, torch: 50, fuel: 0, repaired: false, shelters: [] }, 104, 301],
   ['in the cave, the hero by the corner of the world',
     { area: 'cave', time: 100, p: { x: 30, y: 20 }, torch: 0, fuel: 0, repaired: false, shelters: [] }, 0, 0],
 ];

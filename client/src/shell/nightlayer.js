@@ -103,8 +103,18 @@ function paintStill(d, shade) {
 }
 
 // The shade of the square around the hero, from the plain shade and the
-// pictures it overlaps, with the hero's pool cut out of it.
+// pictures it overlaps, with the hero's pool cut out of it. Away from the
+// still lights that square is the same wherever the hero stands: then the
+// picture is painted again only when the shade, the wash or the pool
+// change (a canvas painted again costs a flush each frame it is copied).
+let heroLook = '';
 function paintAroundHero(box, hero, shade, wash) {
+  const cx = Math.round(hero.x - box.x);
+  const cy = Math.round(hero.y - box.y);
+  const alone = !still.some((g) => intersectRect(box, g.box));
+  const look = alone ? `${shade} ${wash} ${hero.r} ${hero.s} ${box.w} ${box.h} ${cx} ${cy}` : '';
+  if (look && look === heroLook) return heroPicture;
+  heroLook = look;
   if (!heroPicture) heroPicture = makeCanvas(box.w, box.h);
   if (heroPicture.width !== box.w || heroPicture.height !== box.h) {
     heroPicture.width = box.w;
@@ -121,7 +131,7 @@ function paintAroundHero(box, hero, shade, wash) {
     if (o) c.drawImage(g.canvas, o.x - g.box.x, o.y - g.box.y, o.w, o.h, o.x - box.x, o.y - box.y, o.w, o.h);
   }
   c.globalCompositeOperation = 'destination-out';
-  cutPool(c, hero.x - box.x, hero.y - box.y, hero.r, hero.s);
+  cutPool(c, cx, cy, hero.r, hero.s);
   c.globalCompositeOperation = 'source-over';
   if (wash) {
     c.fillStyle = RAIN_WASH;
