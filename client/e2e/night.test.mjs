@@ -91,6 +91,13 @@ const CASES = [
       shelters: [shelter('hut', 1500, 1200), shelter('tent', 1560, 1330, { fuel: 0 })] }, 1000, 1000],
   ['a rainy night: the wash over shade and pools alike',
     { area: 'home', time: night(3), p: { x: 1038, y: 1020 }, torch: 30, fuel: 100, repaired: false, shelters: [] }, 672, 830],
+  // The hero stands still by two shelters while one of them goes out.
+  ['by two lit shelters',
+    { area: 'home', time: night(2), p: { x: 1010, y: 1000 }, torch: 50, fuel: 0, repaired: false,
+      shelters: [shelter('tent', 880, 900), shelter('hut', 1005, 900)] }, 660, 800],
+  ['one of them out, the hero where he stood',
+    { area: 'home', time: night(2), p: { x: 1010, y: 1000 }, torch: 50, fuel: 0, repaired: false,
+      shelters: [shelter('tent', 880, 900, { fuel: 0 }), shelter('hut', 1005, 900)] }, 660, 800],
   // Far from the camp, where the hero's square is painted once and then
   // only copied, wherever the hero walks.
   ['alone in the dark with a torch',

@@ -31,6 +31,8 @@ let poolCount = 0;
 const painted = { d: -1, pools: [], count: -1 };
 // Pictures of the shade around groups of still lights: { box, canvas }.
 let still = [];
+// How many times they were painted.
+let stillPaints = 0;
 const spareCanvases = [];
 let heroPicture = null;
 
@@ -97,23 +99,24 @@ function paintStill(d, shade) {
     c.globalCompositeOperation = 'source-over';
     return { box, canvas };
   });
+  stillPaints++;
   painted.d = d;
   painted.count = poolCount;
   for (let i = 0; i < poolCount; i++) painted.pools[i] = pools[i];
 }
 
 // The shade of the square around the hero, from the plain shade and the
-// pictures it overlaps, with the hero's pool cut out of it. Away from the
-// still lights that square is the same wherever the hero stands: then the
-// picture is painted again only when the shade, the wash or the pool
-// change (a canvas painted again costs a flush each frame it is copied).
+// pictures it overlaps, with the hero's pool cut out of it. It is painted
+// again only when it changes (a canvas painted again costs a flush each
+// frame it is copied): away from the still lights it is the same wherever
+// the hero stands; by them, while the hero stands still and they stay.
 let heroLook = '';
 function paintAroundHero(box, hero, shade, wash) {
   const cx = Math.round(hero.x - box.x);
   const cy = Math.round(hero.y - box.y);
   const alone = !still.some((g) => intersectRect(box, g.box));
-  const look = alone ? `${shade} ${wash} ${hero.r} ${hero.s} ${box.w} ${box.h} ${cx} ${cy}` : '';
-  if (look && look === heroLook) return heroPicture;
+  const look = `${shade} ${wash} ${hero.r} ${hero.s} ${box.w} ${box.h} ${cx} ${cy}${alone ? '' : ` ${box.x} ${box.y} ${stillPaints}`}`;
+  if (look === heroLook) return heroPicture;
   heroLook = look;
   if (!heroPicture) heroPicture = makeCanvas(box.w, box.h);
   if (heroPicture.width !== box.w || heroPicture.height !== box.h) {
