@@ -63,6 +63,9 @@ export function attachTextLayer(root, newCanvas = makeCanvas) {
   }).observe(root);
 }
 
+// A resize entry's box in device pixels. The browser's own count is exact
+// where the ratio is fractional; an emulated ratio (a zoomed or tested page)
+// it may not know, and then the box times the ratio is the truth.
 export function deviceBox(entry) {
   const ratio = globalThis.devicePixelRatio || 1;
   const w = Math.round(entry.contentRect.width * ratio);
