@@ -192,32 +192,52 @@ export const textOver = (page, id, underId) => page.evaluate(([which, under]) =>
   };
 }, [id, underId]);
 
-// The world's words over the scene: each shown word's canvas against its
+// The world's words shown now: their text, their size in pixels, their box
+// on the page in CSS pixels and their pixels (RGBA), read in the page.
+export const shownWords = (page) => page.evaluate(() => [...document.querySelectorAll('#gameText img.word')]
+  .filter((w) => w.style.display !== 'none' && w.complete && w.naturalWidth)
+  .map((w) => {
+    const c = document.createElement('canvas');
+    c.width = w.naturalWidth;
+    c.height = w.naturalHeight;
+    const g = c.getContext('2d');
+    g.drawImage(w, 0, 0);
+    const r = w.getBoundingClientRect();
+    return {
+      text: w.dataset.text, w: c.width, h: c.height,
+      rect: { left: r.left, top: r.top, width: r.width, height: r.height },
+      data: Array.from(g.getImageData(0, 0, c.width, c.height).data),
+    };
+  }));
+
+// The world's words over the scene: each shown word's picture against its
 // box in device pixels, whether the layer lies exactly over the scene (its
 // layout box: a transform moves it with the camera), the scene's buffer
 // pixels a CSS pixel, how many pixels the words ink, and whether clicks
 // pass through.
-export const wordsOver = (page) => page.evaluate(() => {
-  const layer = document.getElementById('gameText');
-  const scene = document.getElementById('game');
-  const box = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight].join();
-  const words = [...layer.querySelectorAll('canvas.word')].filter((w) => w.style.display !== 'none');
+export async function wordsOver(page) {
+  const words = await shownWords(page);
+  const out = await page.evaluate(() => {
+    const layer = document.getElementById('gameText');
+    const scene = document.getElementById('game');
+    const box = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight].join();
+    return {
+      ratio: devicePixelRatio,
+      over: box(layer) === box(scene),
+      scenePerCss: scene.width / scene.getBoundingClientRect().width,
+      clickThrough: getComputedStyle(layer).pointerEvents,
+    };
+  });
   let inked = 0;
   const sizes = words.map((w) => {
-    const r = w.getBoundingClientRect();
-    const d = w.getContext('2d').getImageData(0, 0, w.width, w.height).data;
-    for (let i = 3; i < d.length; i += 4) if (d[i] > 0) inked++;
-    return { buffer: [w.width, w.height], box: [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)],
-      at: [r.left * devicePixelRatio, r.top * devicePixelRatio] };
+    for (let i = 3; i < w.data.length; i += 4) if (w.data[i] > 0) inked++;
+    return {
+      buffer: [w.w, w.h], box: [Math.round(w.rect.width * out.ratio), Math.round(w.rect.height * out.ratio)],
+      at: [w.rect.left * out.ratio, w.rect.top * out.ratio],
+    };
   });
-  return {
-    words: sizes,
-    over: box(layer) === box(scene),
-    scenePerCss: scene.width / scene.getBoundingClientRect().width,
-    inked,
-    clickThrough: getComputedStyle(layer).pointerEvents,
-  };
-});
+  return { words: sizes, over: out.over, scenePerCss: out.scenePerCss, inked, clickThrough: out.clickThrough };
+}
 
 // Resolves once the button with the id is shown and enabled.
 export const buttonReady = (page, id) => page.waitForFunction((which) => {

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, serveGame, newSavedRun, editSave, reloadAndContinue, pauseToTitle, textOver,
+  openBrowser, serveGame, newSavedRun, editSave, reloadAndContinue, pauseToTitle, textOver, shownWords,
 } from './harness.mjs';
 
 const LIMIT = { timeout: 240000 };
@@ -22,41 +22,41 @@ async function playAt(page, x, y, more = '') {
 
 // Inked pixels of the world's words on the scene's outermost rows and
 // columns, and under each card, in device pixels.
-const inkUnderCards = (page) => page.evaluate(() => {
-  const scene = document.getElementById('game').getBoundingClientRect();
-  const ratio = devicePixelRatio;
-  const rects = { edges: null };
-  for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location']) {
-    rects[sel] = document.querySelector(sel).getBoundingClientRect();
-  }
+async function inkUnderCards(page) {
+  const words = await shownWords(page);
+  const { scene, ratio, rects } = await page.evaluate(() => {
+    const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+    const cards = {};
+    for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location']) {
+      cards[sel] = box(document.querySelector(sel).getBoundingClientRect());
+    }
+    return { scene: box(document.getElementById('game').getBoundingClientRect()), ratio: devicePixelRatio, rects: cards };
+  });
   const out = { edges: 0, total: 0 };
-  for (const sel of Object.keys(rects)) if (sel !== 'edges') out[sel] = 0;
+  for (const sel of Object.keys(rects)) out[sel] = 0;
   // Device pixel (x, y) of the page.
   const under = (r, x, y) => x >= r.left * ratio && x < r.right * ratio && y >= r.top * ratio && y < r.bottom * ratio;
   const x0 = Math.round(scene.left * ratio);
   const y0 = Math.round(scene.top * ratio);
   const x1 = Math.round(scene.right * ratio) - 1;
   const y1 = Math.round(scene.bottom * ratio) - 1;
-  for (const w of document.querySelectorAll('#gameText canvas.word')) {
-    if (w.style.display === 'none') continue;
-    const r = w.getBoundingClientRect();
-    const left = Math.round(r.left * ratio);
-    const top = Math.round(r.top * ratio);
-    const d = w.getContext('2d').getImageData(0, 0, w.width, w.height).data;
-    for (let j = 0; j < w.height; j++) {
-      for (let i = 0; i < w.width; i++) {
-        if (!d[(j * w.width + i) * 4 + 3]) continue;
+  for (const w of words) {
+    const left = Math.round(w.rect.left * ratio);
+    const top = Math.round(w.rect.top * ratio);
+    for (let j = 0; j < w.h; j++) {
+      for (let i = 0; i < w.w; i++) {
+        if (!w.data[(j * w.w + i) * 4 + 3]) continue;
         const x = left + i;
         const y = top + j;
         out.total++;
         // Ink on the scene's edge or past it is a word cut by the edge.
         if (x <= x0 || x >= x1 || y <= y0 || y >= y1) out.edges++;
-        for (const [sel, c] of Object.entries(rects)) if (c && under(c, x + 0.5, y + 0.5)) out[sel]++;
+        for (const [sel, c] of Object.entries(rects)) if (under(c, x + 0.5, y + 0.5)) out[sel]++;
       }
     }
   }
   return out;
-});
+}
 
 test('labels by the cards and the top edge are moved into view or left out, never drawn under or cut', LIMIT, async () => {
   const browser = await retina();
@@ -133,10 +133,6 @@ test('the large map writes its words at the screen resolution, exactly over the 
   }
 });
 
-// The world's words shown now.
-const shownWords = (page) => page.evaluate(() => [...document.querySelectorAll('#gameText canvas.word')]
-  .filter((w) => w.style.display !== 'none').map((w) => w.dataset.text));
-
 test('on the sea chart each port is named once, on its plate', LIMIT, async () => {
   const browser = await retina();
   try {
@@ -146,7 +142,7 @@ test('on the sea chart each port is named once, on its plate', LIMIT, async () =
     await page.keyboard.press('e');
     await page.waitForFunction(() => document.getElementById('toast').textContent.includes('抵达 螺海'), null, { timeout: 60000 });
     await page.waitForTimeout(500);
-    const words = await shownWords(page);
+    const words = (await shownWords(page)).map((w) => w.text);
     await page.screenshot({ path: join(game.review, 'sea-chart-names.png') });
     assert.equal(words.filter((w) => w === '螺湾').length, 1, `written: ${words.join(' ')}`);
     assert.deepEqual(errors, []);

@@ -6,13 +6,14 @@ import { attachTextLayer, fontSize } from '../src/shell/textlayer.js';
 // Chinese glyphs a full em wide, the rest a little over half.
 export const widthOf = (text, size) => [...text].reduce((w, ch) => w + (ch.codePointAt(0) > 0x2e80 ? size : 0.6 * size), 0);
 
-// The world's text layer: a holder of words, each a canvas that records
-// what is drawn on it. `calls.texts` lists every word drawn, in order;
-// `shown()` the words the layer shows now, with the world point of each
-// word's anchor (the centre of its baseline) worked out from where the
-// layer placed it.
+// The world's text layer: a holder of words, each drawn on a canvas that
+// records what is drawn on it and shown by an image of that canvas.
+// `calls.texts` lists every word drawn, in order; `shown()` the words the
+// layer shows now, with the world point of each word's anchor (the centre of
+// its baseline) worked out from where the layer placed it.
 export function fakeTextLayer(cssW, cssH, ratio) {
   const calls = { texts: [] };
+  const drawn = new Map();
   const root = {
     style: { transform: '' },
     children: [],
@@ -21,32 +22,42 @@ export function fakeTextLayer(cssW, cssH, ratio) {
   };
   const newCanvas = (width, height) => {
     const at = { a: 1, d: 1, e: 0, f: 0 };
-    const el = {
-      width, height, className: '', dataset: {}, style: { transform: '', display: '', opacity: '' }, fills: [], at,
-      remove() { root.children.splice(root.children.indexOf(el), 1); },
-    };
+    const canvas = { width, height, className: '', fills: [], at };
     const ctx = {
       font: '', fillStyle: '', textAlign: '', textBaseline: '',
       setTransform(a, b, c, d, e, f) { Object.assign(at, { a, d, e, f }); },
       measureText(text) { return { width: widthOf(text, fontSize(this.font)) }; },
       fillText(text, x, y) {
         const fill = { text, x, y, font: this.font, color: this.fillStyle };
-        el.fills.push(fill);
+        canvas.fills.push(fill);
         calls.texts.push(fill);
       },
     };
-    el.getContext = () => ctx;
+    canvas.getContext = () => ctx;
+    canvas.toDataURL = () => {
+      const url = `data:word/${drawn.size}`;
+      drawn.set(url, canvas);
+      return url;
+    };
+    return canvas;
+  };
+  const newImage = () => {
+    const el = {
+      src: '', alt: null, className: '', dataset: {}, style: { transform: '', display: '', opacity: '' },
+      remove() { root.children.splice(root.children.indexOf(el), 1); },
+    };
     return el;
   };
   globalThis.devicePixelRatio = ratio;
-  attachTextLayer(root, newCanvas);
-  const shown = () => root.children.filter((el) => el.style.display !== 'none' && el.fills.length).map((el) => {
+  attachTextLayer(root, newCanvas, newImage);
+  const shown = () => root.children.filter((el) => el.style.display !== 'none' && drawn.has(el.src)).map((el) => {
     const m = /^translate\(([-\d.e]+)px, ([-\d.e]+)px\)$/.exec(el.style.transform);
-    const main = el.fills.at(-1);
+    const { fills, at } = drawn.get(el.src);
+    const main = fills.at(-1);
     return {
       text: main.text, font: main.font, color: main.color,
-      x: (Number(m[1]) * ratio + el.at.e) / el.at.a,
-      y: (Number(m[2]) * ratio + el.at.f) / el.at.d,
+      x: (Number(m[1]) * ratio + at.e) / at.a,
+      y: (Number(m[2]) * ratio + at.f) / at.d,
       alpha: el.style.opacity === '' ? 1 : Number(el.style.opacity),
     };
   });

@@ -2,12 +2,12 @@
 // resolution: the scene is drawn at world-pixel size and scaled up without
 // smoothing, which smears small Chinese text. The renderer queues text in
 // world coordinates; `flushText` places the labels. Each word is drawn once
-// into a small canvas of its own, placed in the world by a transform; the
-// layer holding them all follows the camera by a transform of its own. So
-// walking redraws nothing, and a word that moves (a label kept inside the
-// view, a number floating up) only moves: without a GPU, a canvas the size
-// of the view costs a copy of all its pixels each frame it is redrawn or
-// moved.
+// into a small picture of its own (an image, not a canvas: without a GPU
+// every canvas shown costs the main thread a copy each frame the layer
+// moves), placed in the world by a transform; the layer holding them all
+// follows the camera by a transform of its own. So walking redraws nothing,
+// and a word that moves (a label kept inside the view, a number floating
+// up) only moves.
 import { placeLabels, labelBox } from './labelplace.js';
 import { cardBoxes } from './arrange.js';
 import { makeCanvas } from './pictures.js';
@@ -32,7 +32,7 @@ const PROMPT_SPOTS = [[0, 0], [0, 12]];
 // its layout. `shift` is the transform that puts the world under the
 // camera, in device pixels; `scale` the device pixels a world pixel.
 const layer = {
-  root: null, newCanvas: makeCanvas, box: null, css: null, queue: [], count: 0,
+  root: null, newCanvas: makeCanvas, newImage: null, box: null, css: null, queue: [], count: 0,
   shift: { x: NaN, y: NaN }, scale: { x: 0, y: 0 }, frame: 0,
 };
 
@@ -46,11 +46,13 @@ const shown = [];
 // those hidden longest are dropped.
 const KEPT_WORDS = 96;
 
-// `newCanvas(w, h)` makes the words' canvases (and one to measure words on).
-export function attachTextLayer(root, newCanvas = makeCanvas) {
+// `newCanvas(w, h)` makes the canvases words are drawn (and measured) on,
+// `newImage()` the images that show them.
+export function attachTextLayer(root, newCanvas = makeCanvas, newImage = () => new Image()) {
   clearWords();
   layer.root = root || null;
   layer.newCanvas = newCanvas;
+  layer.newImage = newImage;
   ruler = null;
   layer.box = null;
   layer.css = null;
@@ -209,9 +211,9 @@ function forgetWords() {
 // Words drawn at a scale may reach a little past their measured box.
 const inked = {};
 
-// A word drawn into a canvas of its own at the layer's scale: its text
+// A word drawn at the layer's scale into a picture of its own: its text
 // anchor (centre of the baseline) falls on a whole device pixel, (-x0, -y0)
-// in the canvas.
+// in the picture.
 function makeWord(t, key, ratio) {
   const { x: sx, y: sy } = layer.scale;
   labelBox(0, 0, t.width, t.size, inked);
@@ -219,12 +221,9 @@ function makeWord(t, key, ratio) {
   const y0 = Math.floor((inked.y0 - 1) * sy) - 2;
   const x1 = Math.ceil((inked.x1 + SHADOW.dx + 1) * sx) + 2;
   const y1 = Math.ceil((inked.y1 + SHADOW.dy + 1) * sy) + 2;
-  const el = layer.newCanvas(x1 - x0, y1 - y0);
-  el.className = 'word';
-  el.dataset.text = t.text;
-  el.style.width = `${(x1 - x0) / ratio}px`;
-  el.style.height = `${(y1 - y0) / ratio}px`;
-  const ctx = el.getContext('2d');
+  const canvas = layer.newCanvas(x1 - x0, y1 - y0);
+  canvas.className = 'word';
+  const ctx = canvas.getContext('2d');
   ctx.setTransform(sx, 0, 0, sy, -x0, -y0);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'alphabetic';
@@ -235,6 +234,13 @@ function makeWord(t, key, ratio) {
   }
   ctx.fillStyle = t.color;
   ctx.fillText(t.text, 0, 0);
+  const el = layer.newImage();
+  el.className = 'word';
+  el.alt = '';
+  el.dataset.text = t.text;
+  el.style.width = `${(x1 - x0) / ratio}px`;
+  el.style.height = `${(y1 - y0) / ratio}px`;
+  el.src = canvas.toDataURL();
   layer.root.append(el);
   wordCount++;
   return { el, key, x0, y0, x: NaN, y: NaN, alpha: 1, frame: -1 };
