@@ -222,6 +222,7 @@ function makeWord(t, key, ratio) {
   const x1 = Math.ceil((inked.x1 + SHADOW.dx + 1) * sx) + 2;
   const y1 = Math.ceil((inked.y1 + SHADOW.dy + 1) * sy) + 2;
   const canvas = layer.newCanvas(x1 - x0, y1 - y0);
+  // Named like the image, so that a benchmark can count the words drawn.
   canvas.className = 'word';
   const ctx = canvas.getContext('2d');
   ctx.setTransform(sx, 0, 0, sy, -x0, -y0);
@@ -270,8 +271,9 @@ function show(t, key, n, ratio) {
 }
 
 // Puts the world under the camera: whole device pixels, so that every word
-// lands on whole pixels.
+// lands on whole pixels. With no word shown there is nothing to move.
 function follow(ox, oy, ratio) {
+  if (!shown.length) return;
   const x = -Math.round(ox * layer.scale.x);
   const y = -Math.round(oy * layer.scale.y);
   const s = layer.shift;
