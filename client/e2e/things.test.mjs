@@ -1,7 +1,7 @@
 // Things drawn from pictures painted once, in real Chromium with the real
-// art: a thing with its shadow baked in, a mirrored frame of the hero, a
-// side of the camp fence, the fence's rows and the fireflies put the same
-// pixels on the scene as the calls they replace.
+// art: a thing with its shadow baked in, a picture cut out of its atlas, a
+// mirrored frame of the hero, the camp fence's sides and rows and the
+// fireflies put the same pixels on the scene as the calls they replace.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { drawingChecks } from './harness.mjs';
@@ -86,6 +86,38 @@ window.frameAgainstTransform = async ({ key, x, y, flip }) => {
   return compare(before, after);
 };
 
+// A picture as it was drawn from its atlas: a part of the atlas laid at
+// (left, top) from (x, y), mirrored about x by a transform.
+function fromAtlas(ctx, e, x, y, flip, left, top, w, h) {
+  ctx.save();
+  ctx.translate(x, y);
+  if (flip) ctx.scale(-1, 1);
+  ctx.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, left, top, w, h);
+  ctx.restore();
+}
+
+window.cutAgainstAtlas = async ({ key, x, y, flip, scale, alpha }) => {
+  await artIn;
+  const e = art.ART[key];
+  const before = scene();
+  const after = scene();
+  before.globalAlpha = after.globalAlpha = alpha;
+  const [left, top, w, h] = [-e.w / 2, -e.h, e.w, e.h].map((v) => Math.round(v * scale));
+  fromAtlas(before, e, Math.round(x), Math.round(y), flip, left, top, w, h);
+  drawAsset(after, key, x, y, flip, scale);
+  return compare(before, after);
+};
+
+// A row of the fence: the fence picture stretched between the ends.
+window.fenceRowAgainstAtlas = async (s) => {
+  await artIn;
+  const before = scene();
+  const after = scene();
+  fromAtlas(before, art.ART['landmark-fence'], 0, 0, false, Math.round(s.x1 - 3), Math.round(s.y1 - 21), Math.round(s.x2 - s.x1 + 6), 21);
+  drawCampFence(after, s);
+  return compare(before, after);
+};
+
 window.fenceAgainstRects = async (s) => {
   await artIn;
   const before = scene();
@@ -163,6 +195,36 @@ test('a thing with its shadow baked in paints what its shadow and then its pictu
       assert.ok(r.drawn > 200, `${name}: nothing drawn`);
       assert.ok(r.most <= 1, `${name}: differs by ${r.most} levels`);
     }
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a picture cut out of its atlas, mirrored, scaled or faded, paints what the part of the atlas painted', LIMIT, async () => {
+  const { page, errors } = await checks.open();
+  const PICTURES = [
+    { key: 'shelter-tent', scale: 1 },
+    { key: 'world-kiln', scale: 1 },
+    { key: 'icon-bow', scale: 0.65 },
+    { key: 'actor-boar', scale: 1.7 },
+    { key: 'actor-boar', scale: 1 },
+  ];
+  for (const c of PICTURES.flatMap((p) => [{ ...p, flip: false }, { ...p, flip: true }])) {
+    for (const alpha of [1, 0.55]) {
+      for (const p of POINTS) {
+        const r = await page.evaluate((k) => window.cutAgainstAtlas(k), { ...c, ...p, alpha });
+        const name = `${c.key}${c.flip ? ' mirrored' : ''} × ${c.scale} at ${p.x}, ${p.y}, opacity ${alpha}`;
+        assert.ok(r.drawn > 200, `${name}: nothing drawn`);
+        // A canvas keeps its pixels premultiplied: a translucent edge laid
+        // from it may round a level away from the atlas's own.
+        assert.ok(r.most <= 1, `${name}: differs by ${r.most} levels`);
+      }
+    }
+  }
+  for (const s of [{ x1: 20, y1: 60, x2: 130, y2: 60 }, { x1: 10.6, y1: 40.4, x2: 77.3, y2: 40.4 }]) {
+    const r = await page.evaluate((k) => window.fenceRowAgainstAtlas(k), s);
+    assert.ok(r.drawn > 200, `row ${JSON.stringify(s)}: nothing drawn`);
+    assert.ok(r.most <= 1, `row ${JSON.stringify(s)}: differs by ${r.most} levels`);
   }
   assert.deepEqual(errors, []);
   await page.close();

@@ -12,25 +12,42 @@ export function rect(ctx, x, y, w, h, color) {
   ctx.fillRect(nearest(x), nearest(y), w, h);
 }
 
+// Each atlas picture is cut out once into a canvas of its own, as it is
+// drawn (mirrored or not, at its scale), and then copied whole: the browser
+// copies a whole small picture several times faster than a part of a large
+// one. The atlases hold a bounded set of pictures, so the cuts are kept.
+const cuts = new Map();
+
+function cutPicture(e, w, h, flip, scale) {
+  let byEntry = cuts.get(e);
+  if (!byEntry) cuts.set(e, (byEntry = new Map()));
+  const key = flip ? -scale : scale;
+  let c = byEntry.get(key);
+  if (!c) {
+    c = paintPicture(w, h, (g) => {
+      if (flip) {
+        g.translate(w, 0);
+        g.scale(-1, 1);
+      }
+      g.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, 0, 0, w, h);
+    });
+    byEntry.set(key, c);
+  }
+  return c;
+}
+
 // The sprite stands on (x, y), centred, its bottom edge on the point.
 export function drawAsset(ctx, key, x, y, flip = false, scale = 1) {
   const e = art.ART[key];
   if (!e || !art.artReady) return false;
-  const img = e.extra ? art.extraAtlas : art.atlas;
   const left = nearest((-e.w * scale) / 2);
   const top = nearest(-e.h * scale);
   const w = nearest(e.w * scale);
   const h = nearest(e.h * scale);
-  if (!flip) {
-    // Unmirrored sprites need no transform of their own.
-    ctx.drawImage(img, e.x, e.y, e.w, e.h, nearest(x) + left, nearest(y) + top, w, h);
-    return true;
-  }
-  ctx.save();
-  ctx.translate(nearest(x), nearest(y));
-  ctx.scale(-1, 1);
-  ctx.drawImage(img, e.x, e.y, e.w, e.h, left, top, w, h);
-  ctx.restore();
+  if (w <= 0 || h <= 0) return true;
+  // Mirrored about x, the picture's left edge lands where its right one was.
+  const at = flip ? nearest(x) - left - w : nearest(x) + left;
+  ctx.drawImage(cutPicture(e, w, h, flip, scale), at, nearest(y) + top);
   return true;
 }
 

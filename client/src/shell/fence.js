@@ -35,6 +35,13 @@ const fenceSide = pictureCache(16, (len) => paintPicture(SIDE.w, SIDE.top + len 
   paintFenceSide(g, SIDE.left, SIDE.top, SIDE.top + len);
 }));
 
+// The fence picture stretched to a width, painted once per width: a whole
+// small picture copies faster than a part of the atlas.
+const fenceRow = pictureCache(16, (w) => paintPicture(w, FENCE_H, (g) => {
+  const e = art.ART[FENCE_PICTURE];
+  g.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, 0, 0, w, FENCE_H);
+}));
+
 // The box a segment covers, for a horizontal one the picture stretched
 // between its ends.
 function fenceBox(s, out = {}) {
@@ -51,11 +58,9 @@ function fenceBox(s, out = {}) {
 export function drawCampFence(ctx, s) {
   if (s.y1 === s.y2) {
     const e = art.ART[FENCE_PICTURE];
-    if (!e || !art.artReady) return;
-    ctx.drawImage(
-      e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h,
-      nearest(s.x1 - 3), nearest(s.y1 - FENCE_H), nearest(s.x2 - s.x1 + 6), FENCE_H,
-    );
+    const w = nearest(s.x2 - s.x1 + 6);
+    if (!e || !art.artReady || w <= 0) return;
+    ctx.drawImage(fenceRow(w), nearest(s.x1 - 3), nearest(s.y1 - FENCE_H));
     return;
   }
   const y1 = nearest(Math.min(s.y1, s.y2));

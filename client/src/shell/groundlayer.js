@@ -67,7 +67,10 @@ function copyGround(f) {
   }
   if (!ground.canvas || w <= 0 || h <= 0) return;
   ground.painter.need(ox, oy, w, h);
-  ctx.drawImage(ground.canvas, ox, oy, w, h, ox, oy, w, h);
+  // The scene is moved to the world's origin, so the whole ground copied
+  // there lays exactly the view's part of it: a whole picture copies
+  // faster than a part of one, and only the part in view is touched.
+  ctx.drawImage(ground.canvas, 0, 0);
 }
 
 const GLINT = { color: '#9bb9a0', dx: 4, dy: 10, w: 10, h: 1 };

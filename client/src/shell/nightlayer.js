@@ -129,10 +129,9 @@ function paintAroundHero(box, hero, shade, wash) {
   for (const g of still) plain = subtractRect(plain, g.box);
   c.fillStyle = shade;
   for (const r of plain) c.fillRect(r.x - box.x, r.y - box.y, r.w, r.h);
-  for (const g of still) {
-    const o = intersectRect(box, g.box);
-    if (o) c.drawImage(g.canvas, o.x - g.box.x, o.y - g.box.y, o.w, o.h, o.x - box.x, o.y - box.y, o.w, o.h);
-  }
+  // The pictures lie apart, and the square's own edges cut them: each is
+  // copied whole, which the browser does faster than a part of it.
+  for (const g of still) if (intersectRect(box, g.box)) c.drawImage(g.canvas, g.box.x - box.x, g.box.y - box.y);
   c.globalCompositeOperation = 'destination-out';
   cutPool(c, cx, cy, hero.r, hero.s);
   c.globalCompositeOperation = 'source-over';
@@ -195,7 +194,15 @@ function layShade(f, d, wash) {
     const inView = intersectRect(g.box, seen);
     if (!inView) continue;
     for (const r of subtractRect([inView], hero)) {
-      ctx.drawImage(g.canvas, r.x - g.box.x, r.y - g.box.y, r.w, r.h, r.x, r.y, r.w, r.h);
+      // The whole picture, cut to the piece: the browser copies a whole
+      // picture faster than a part of it, and a clip on whole pixels
+      // changes none of its pixels.
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(r.x, r.y, r.w, r.h);
+      ctx.clip();
+      ctx.drawImage(g.canvas, g.box.x, g.box.y);
+      ctx.restore();
       if (!wash) continue;
       ctx.fillStyle = RAIN_WASH;
       ctx.fillRect(r.x, r.y, r.w, r.h);
