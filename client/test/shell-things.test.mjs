@@ -15,6 +15,7 @@ import { fakeTextLayer, pictureContext, fakeDocument } from './fake-canvas.mjs';
 const SIZES = {
   'world-trap': [34, 17], 'actor-wolf': [46, 29],
   'shelter-tent': [84, 65], 'landmark-wreck': [101, 108], 'landmark-ruins': [106, 108],
+  'world-tree': [54, 59], 'world-stump': [24, 18], 'landmark-mine': [112, 95],
 };
 const ATLAS = {};
 art.ART = {};
@@ -49,6 +50,7 @@ function frame(things, ox, oy) {
 // The view's top-left world pixel is (1000, 1000) unless a case says so.
 const trap = (x, y) => ({ traps: [{ x, y }] });
 const wolf = (x, y) => ({ enemies: [{ type: 'wolf', x, y, hp: 40, hit: 0 }] });
+const entity = (type, x, y, amount = 3) => ({ entities: [{ id: 1, type, x, y, amount }] });
 const tent = (x, y) => ({ shelters: [{ id: 's', type: 'tent', area: 'home', x, y, hp: 100, fuel: 0 }] });
 const CASES = [
   // [why, world, view's top-left, picture, label, shows?]
@@ -56,6 +58,13 @@ const CASES = [
   ['a trap wholly past the left edge', trap(975, 1100), [1000, 1000], 'world-trap', null, false],
   ['a wolf half past the right edge', wolf(1410, 1100), [1000, 1000], 'actor-wolf', null, true],
   ['a wolf wholly past the right edge', wolf(1430, 1100), [1000, 1000], 'actor-wolf', null, false],
+  ['a tree whose crown pokes in at the left', entity('tree', 1020, 1100), [1000, 1000], 'world-tree', null, true],
+  ['a tree just past the left edge', entity('tree', 970, 1100), [1000, 1000], 'world-tree', null, false],
+  ['a stump just past the top edge', entity('tree', 1200, 990, 0), [1000, 1000], 'world-stump', null, false],
+  ['a stump standing in the view', entity('tree', 1200, 1100, 0), [1000, 1000], 'world-stump', null, true],
+  // The mine is tall: its picture and its name reach far above its point.
+  ['the mine standing well below the view, its top in it', entity('portal', 1200, 1320), [1000, 1000], 'landmark-mine', '深岩矿洞 · E 进入', true],
+  ['the mine far below the view', entity('portal', 1200, 1480), [1000, 1000], 'landmark-mine', '深岩矿洞 · E 进入', false],
   ['a wolf whose feet stand a little below the bottom edge', wolf(1200, 1255), [1000, 1000], 'actor-wolf', null, true],
   // The tent stands below the view; its name, 70 above its point, is inside it.
   ['a tent below the view, its name in it', tent(1200, 1300), [1000, 1000], 'shelter-tent', '简易帐篷', true],

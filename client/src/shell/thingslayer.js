@@ -34,35 +34,57 @@ function byY(p, q) {
 
 const DEPLETED_LOOK = { tree: 'stump', chest: 'chest' };
 
+const PORTAL_PICTURE = 'landmark-mine';
 const ENTITY_LABELS = {
-  portal: { text: '深岩矿洞 · E 进入', color: '#d3e2ce' },
+  loot: { text: '战利品 · E', above: 29, color: '#ebdca5' },
+  chest: { text: '遗留物资', above: 29, color: '#e4d598', plain: true },
+  portal: { text: '深岩矿洞 · E 进入', above: null, color: '#d3e2ce' },
   exit: { text: '出口 · 返回螺湾', above: 48, color: '#e9d6a0' },
   prism: { text: '矿心棱晶 · 铁镐', above: 48, color: '#a6e7dd' },
   relic: { text: '聚光镜片', above: 60, color: '#a6e7dd' },
 };
-const PORTAL_PICTURE = 'landmark-mine';
+// The mine's name stands over its picture.
+const labelAbove = (l) => l.above ?? ((art.ART[PORTAL_PICTURE] && art.ART[PORTAL_PICTURE].h) || 0) + 4;
+
+const EMPTY = { empty: true };
+const variants = [];
+function variantOf(e) {
+  const v = typeof e.id === 'number' ? e.id : 1;
+  return (variants[v] ||= { variant: v });
+}
+
+// What an entity shows: its look while some is left, a spent look (or
+// nothing) once it is used up; a loot box taken leaves nothing. Its label
+// only while some is left.
+function entityLook(e) {
+  if (e.amount > 0) return e.type;
+  return e.type === 'loot' ? null : DEPLETED_LOOK[e.type] || null;
+}
 
 function drawEntity(ctx, e) {
-  const left = e.amount > 0;
-  if (e.type === 'loot') {
-    if (!left) return;
-    sprite(ctx, 'loot', e.x, e.y);
-    drawLabel('战利品 · E', e.x, e.y - 29, '#ebdca5');
+  const look = entityLook(e);
+  if (!look) return;
+  if (!(e.amount > 0)) {
+    sprite(ctx, look, e.x, e.y, EMPTY);
     return;
   }
-  if (!left) {
-    const look = DEPLETED_LOOK[e.type];
-    if (look) sprite(ctx, look, e.x, e.y, { empty: true });
-    return;
-  }
-  sprite(ctx, e.type, e.x, e.y, { variant: typeof e.id === 'number' ? e.id : 1 });
+  sprite(ctx, look, e.x, e.y, variantOf(e));
   // A port's name stands on its island's plate on the sea chart.
-  if (e.type === 'chest') plainLabel('遗留物资', e.x, e.y - 29, '#e4d598');
-  else if (ENTITY_LABELS[e.type]) {
-    const l = ENTITY_LABELS[e.type];
-    const above = l.above ?? ((art.ART[PORTAL_PICTURE] && art.ART[PORTAL_PICTURE].h) || 0) + 4;
-    drawLabel(l.text, e.x, e.y - above, l.color);
-  }
+  const l = ENTITY_LABELS[e.type];
+  if (!l) return;
+  if (l.plain) plainLabel(l.text, e.x, e.y - labelAbove(l), l.color);
+  else drawLabel(l.text, e.x, e.y - labelAbove(l), l.color);
+}
+
+// Whether an entity's picture or label may show in the view.
+const ENTITY_REACH = 160;
+function entityInView(e) {
+  const look = entityLook(e);
+  if (!look) return false;
+  const left = e.amount > 0;
+  if (spriteInView(look, e.x, e.y, left ? variantOf(e) : EMPTY)) return true;
+  const l = left && ENTITY_LABELS[e.type];
+  return !!l && labelInView(l.text, e.x, e.y - labelAbove(l));
 }
 
 const RUIN_ARCHES = [{ x: 1100, y: 750 }, { x: 1350, y: 550 }, { x: 1500, y: 340 }];
@@ -184,12 +206,14 @@ function fillDrawList() {
   count = 0;
   setView(Math.floor(cam.x), Math.floor(cam.y), view.w, view.h);
   if (home) addCampFence(add);
-  const x0 = cam.x - 50;
-  const x1 = cam.x + view.w + 50;
-  const y0 = cam.y - 20;
-  const y1 = cam.y + view.h + 60;
+  // A cheap first test: no entity's picture or label reaches further than
+  // this from its point.
+  const x0 = cam.x - ENTITY_REACH;
+  const x1 = cam.x + view.w + ENTITY_REACH;
+  const y0 = cam.y - ENTITY_REACH;
+  const y1 = cam.y + view.h + ENTITY_REACH;
   for (const e of G.entities || []) {
-    if (e.x >= x0 && e.x <= x1 && e.y >= y0 && e.y <= y1) add(e.y, drawEntity, e, null);
+    if (e.x >= x0 && e.x <= x1 && e.y >= y0 && e.y <= y1 && entityInView(e)) add(e.y, drawEntity, e, null);
   }
   if (home) addCampThings(add);
   if (G.area === 'ruins') for (const a of RUIN_ARCHES) if (spriteInView('arch', a.x, a.y)) add(a.y, spriteAt, 'arch', a);
