@@ -16,6 +16,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startServer, openBrowser, editSave, reloadAndContinue, walkSquare } from '../client/e2e/harness.mjs';
 import { SCENES } from './scenes.mjs';
+import { traced } from './trace.mjs';
 
 const arg = (name, fallback) => {
   const i = process.argv.indexOf('--' + name);
@@ -57,32 +58,6 @@ async function unlocked(page) {
 }
 
 const metric = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-
-// CPU time, in ms, of the page's main thread and of the compositor threads
-// (the page's, and the one that draws the layers on the screen) over a trace: the threads' own clocks, which time spent waiting for a core
-// on a busy machine does not inflate (TaskDuration is wall time).
-async function traced(cdp, act) {
-  const events = [];
-  const collect = (e) => events.push(...e.value);
-  cdp.on('Tracing.dataCollected', collect);
-  await cdp.send('Tracing.start', { categories: 'toplevel,__metadata', transferMode: 'ReportEvents' });
-  await act();
-  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
-  await cdp.send('Tracing.end');
-  await done;
-  cdp.off('Tracing.dataCollected', collect);
-  const names = new Map();
-  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
-  const cpu = new Map();
-  for (const e of events) {
-    if (e.ph !== 'X' || e.name !== 'ThreadControllerImpl::RunTask' || !(e.tdur >= 0)) continue;
-    const key = `${e.pid}/${e.tid}`;
-    cpu.set(key, (cpu.get(key) || 0) + e.tdur / 1000);
-  }
-  // The busiest of each kind is the game page's.
-  const busiest = (name) => Math.max(0, ...[...cpu].filter(([k]) => names.get(k) === name).map(([, v]) => v));
-  return { main: busiest('CrRendererMain'), compositor: busiest('Compositor') + busiest('VizCompositorThread') };
-}
 
 // CPU ms of each renderer's main thread as the system counts it (a page's
 // work that no trace event wraps is counted here too).
