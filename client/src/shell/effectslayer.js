@@ -7,27 +7,29 @@ import { pictureCache, paintPicture } from './pictures.js';
 
 const FIREFLIES = { count: 14, cx: 1008, cy: 954, rx: 270, ry: 180, color: '#e1eab0' };
 
-// One-pixel dots of a colour, one for each opacity in 8 bits: a dot copied
-// lays on the scene what a pixel filled at that opacity does, in one call
-// instead of two (and a whole picture copies faster than a part of one).
+// A strip of one-pixel dots of a colour, the dot at x with the opacity x/255:
+// a dot copied from it lays on the scene what a pixel filled at that opacity
+// does, in one call instead of two.
 const ALPHA_LEVELS = 256;
-const dots = pictureCache(4, (color) => Array.from({ length: ALPHA_LEVELS }, (_, i) => paintPicture(1, 1, (g) => {
+const dotStrip = pictureCache(4, (color) => paintPicture(ALPHA_LEVELS, 1, (g) => {
   g.fillStyle = color;
-  g.globalAlpha = i / (ALPHA_LEVELS - 1);
-  g.fillRect(0, 0, 1, 1);
-})));
+  for (let i = 1; i < ALPHA_LEVELS; i++) {
+    g.globalAlpha = i / (ALPHA_LEVELS - 1);
+    g.fillRect(i, 0, 1, 1);
+  }
+}));
 
 // Only those in the view of the frame are drawn.
 export function drawFireflies(f) {
   const { ctx, t } = f;
   const ff = FIREFLIES;
-  const dot = dots(ff.color);
+  const strip = dotStrip(ff.color);
   for (let i = 0; i < ff.count; i++) {
     const x = nearest(ff.cx + ff.rx * Math.sin(0.13 * t + 8 * i));
     const y = nearest(ff.cy + ff.ry * Math.cos(0.19 * t + 5 * i));
     if (x < f.ox || y < f.oy || x >= f.ox + f.view.w || y >= f.oy + f.view.h) continue;
     const level = Math.round((Math.sin(2 * t + i) + 1) * 0.25 * (ALPHA_LEVELS - 1));
-    if (level > 0) ctx.drawImage(dot[level], x, y);
+    if (level > 0) ctx.drawImage(strip, level, 0, 1, 1, x, y, 1, 1);
   }
 }
 
