@@ -19,6 +19,7 @@ import { wireInput } from './shell/input.js';
 import { wirePad } from './shell/pad.js';
 import { burst, float } from './shell/effects.js';
 import { frameLoop, startGlassWatch } from './shell/frame.js';
+import { render } from './shell/render.js';
 import { installUI } from './ui/wire.js';
 
 // The island behind a first title card is always the same one.
@@ -31,9 +32,15 @@ function boot() {
   startGlassWatch();
   installUI();
   lockTitle();
+  // Once the art is in, the view's first frame is drawn before the title
+  // unlocks: its ground, pictures and words are painted here, within the
+  // load, and not in the player's first frames.
   loadArt(
     { base: globalThis.CONCH_ART, extra: globalThis.CONCH_EXTRA_ART, motion: globalThis.CONCH_MOTION },
-    () => generateTerrain(),
+    () => {
+      generateTerrain();
+      render();
+    },
   );
   document.getElementById('saveImport')?.addEventListener('change', (e) => actions.importSaveFile?.(e));
   if (typeof JOURNEY.startFooter === 'function') {

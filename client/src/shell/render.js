@@ -45,6 +45,10 @@ export function render() {
     ctx.fillRect(0, 0, f.view.w, f.view.h);
     return;
   }
+  // The rest of the ground, a piece a frame, is painted before the view's
+  // part is copied: painted after the copy, the copy's hold on the ground
+  // would make the browser copy the whole world's ground to paint on it.
+  ground.paintAhead();
   ctx.save();
   ctx.translate(-f.ox, -f.oy);
   ground.draw(f);
@@ -54,5 +58,4 @@ export function render() {
   night.draw(f);
   sky.draw(f);
   flushText(f.ox, f.oy, f.view);
-  ground.paintAhead();
 }
