@@ -10,6 +10,7 @@ import { S } from './context.js';
 import { sprite, spriteAt, drawAsset } from './draw.js';
 import { drawLabel } from './labels.js';
 import { fenceRuns, drawFenceRun } from './fence.js';
+import { pictureCache, paintPicture } from './pictures.js';
 import { inView, rectInView, labelInView, spriteInView, assetInView } from './inview.js';
 
 // Labels of the camp's things: words, baseline dy below the thing's point.
@@ -48,10 +49,15 @@ function drawChest(ctx) {
 }
 
 const CELLAR_SIZE = { w: 68, h: 46 };
+// The cellar's image is copied once into a picture: the scene then copies a
+// canvas, and the image is not asked for each frame.
+const cellarPicture = pictureCache(1, (img) => paintPicture(CELLAR_SIZE.w, CELLAR_SIZE.h, (g) => {
+  g.drawImage(img, 0, 0, CELLAR_SIZE.w, CELLAR_SIZE.h);
+}));
 function drawCellar(ctx) {
   const img = art.cellarSprite;
   if (img && img.complete && img.naturalWidth) {
-    ctx.drawImage(img, campCellar.x - CELLAR_SIZE.w / 2, campCellar.y - CELLAR_SIZE.h, CELLAR_SIZE.w, CELLAR_SIZE.h);
+    ctx.drawImage(cellarPicture(img), campCellar.x - CELLAR_SIZE.w / 2, campCellar.y - CELLAR_SIZE.h);
   }
   label(CELLAR_LABEL, campCellar.x, campCellar.y);
 }

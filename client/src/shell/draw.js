@@ -64,8 +64,13 @@ export function assetBox(key, x, y, scale = 1, out = {}) {
   return out;
 }
 
-// Motion frames carry their own anchor: the hero's feet. A mirrored frame
-// is painted mirrored once, so that every frame is one copy, no transform.
+// Motion frames carry their own anchor: the hero's feet. Each frame is cut
+// out of the atlas once, and a mirrored one painted mirrored, so that every
+// frame is one copy of a whole picture, no transform, and the atlas image
+// is not asked for each frame.
+const cutFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
+  g.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, 0, 0, f.w, f.h);
+}));
 const mirroredFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
   g.translate(f.w, 0);
   g.scale(-1, 1);
@@ -77,7 +82,7 @@ export function drawFrame(ctx, f, x, y, flip) {
   const ax = f.ax ?? 40;
   const ay = f.ay ?? 60;
   if (flip) ctx.drawImage(mirroredFrame(f), nearest(x) + ax - f.w, nearest(y) - ay);
-  else ctx.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, nearest(x) - ax, nearest(y) - ay, f.w, f.h);
+  else ctx.drawImage(cutFrame(f), nearest(x) - ax, nearest(y) - ay);
 }
 
 export function drawHero(ctx, x, y) {
