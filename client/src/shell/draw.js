@@ -12,10 +12,22 @@ export function rect(ctx, x, y, w, h, color) {
   ctx.fillRect(nearest(x), nearest(y), w, h);
 }
 
-// Each atlas picture is cut out once into a canvas of its own, as it is
-// drawn (mirrored or not, at its scale), and then copied whole: the browser
-// copies a whole small picture several times faster than a part of a large
-// one. The atlases hold a bounded set of pictures, so the cuts are kept.
+// A part e of an atlas image cut out into a canvas w × h of its own,
+// mirrored or not.
+export function cutOut(img, e, w, h, flip = false) {
+  return paintPicture(w, h, (g) => {
+    if (flip) {
+      g.translate(w, 0);
+      g.scale(-1, 1);
+    }
+    g.drawImage(img, e.x, e.y, e.w, e.h, 0, 0, w, h);
+  });
+}
+
+// Each atlas picture is cut out once, as it is drawn (mirrored or not, at
+// its scale), and then copied whole: the browser copies a whole small
+// picture several times faster than a part of a large one. The atlases
+// hold a bounded set of pictures, so the cuts are kept.
 const cuts = new Map();
 
 function cutPicture(e, w, h, flip, scale) {
@@ -24,13 +36,7 @@ function cutPicture(e, w, h, flip, scale) {
   const key = flip ? -scale : scale;
   let c = byEntry.get(key);
   if (!c) {
-    c = paintPicture(w, h, (g) => {
-      if (flip) {
-        g.translate(w, 0);
-        g.scale(-1, 1);
-      }
-      g.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, 0, 0, w, h);
-    });
+    c = cutOut(e.extra ? art.extraAtlas : art.atlas, e, w, h, flip);
     byEntry.set(key, c);
   }
   return c;
@@ -68,14 +74,8 @@ export function assetBox(key, x, y, scale = 1, out = {}) {
 // out of the atlas once, and a mirrored one painted mirrored, so that every
 // frame is one copy of a whole picture, no transform, and the atlas image
 // is not asked for each frame.
-const cutFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
-  g.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, 0, 0, f.w, f.h);
-}));
-const mirroredFrame = pictureCache(64, (f) => paintPicture(f.w, f.h, (g) => {
-  g.translate(f.w, 0);
-  g.scale(-1, 1);
-  g.drawImage(art.motionAtlas, f.x, f.y, f.w, f.h, 0, 0, f.w, f.h);
-}));
+const cutFrame = pictureCache(64, (f) => cutOut(art.motionAtlas, f, f.w, f.h));
+const mirroredFrame = pictureCache(64, (f) => cutOut(art.motionAtlas, f, f.w, f.h, true));
 
 // The motion frame f with its anchor on (x, y), mirrored about it or not.
 export function drawFrame(ctx, f, x, y, flip) {

@@ -2,7 +2,7 @@
 // picture, vertical ones are rails between two posts, and segments that end
 // at one y and touch are copied as one picture.
 import { art } from './art.js';
-import { rect, nearest } from './draw.js';
+import { rect, nearest, cutOut } from './draw.js';
 import { overlaps } from './labelplace.js';
 import { pictureCache, paintPicture } from './pictures.js';
 
@@ -37,10 +37,10 @@ const fenceSide = pictureCache(16, (len) => paintPicture(SIDE.w, SIDE.top + len 
 
 // The fence picture stretched to a width, painted once per width: a whole
 // small picture copies faster than a part of the atlas.
-const fenceRow = pictureCache(16, (w) => paintPicture(w, FENCE_H, (g) => {
+const fenceRow = pictureCache(16, (w) => {
   const e = art.ART[FENCE_PICTURE];
-  g.drawImage(e.extra ? art.extraAtlas : art.atlas, e.x, e.y, e.w, e.h, 0, 0, w, FENCE_H);
-}));
+  return cutOut(e.extra ? art.extraAtlas : art.atlas, e, w, FENCE_H);
+});
 
 // The box a segment covers, for a horizontal one the picture stretched
 // between its ends.
