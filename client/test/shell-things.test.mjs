@@ -1,12 +1,12 @@
-// The things layer draws what may show and leaves out what cannot: a thing
-// whose picture, or whose label, may fall inside the view stays, however far
-// its foot point lies outside it.
+// The things of a view are those that may show in it: a thing whose
+// picture, or whose label, may fall inside the view stays, however far its
+// foot point lies outside it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { art } from '../src/shell/art.js';
 import { S } from '../src/shell/context.js';
 import { renderHooks } from '../src/shell/scene.js';
-import { draw } from '../src/shell/thingslayer.js';
+import { thingList, collectThings } from '../src/shell/thingslayer.js';
 import { flushText } from '../src/shell/textlayer.js';
 import { landmarks } from '../src/data/world.js';
 import { fakeTextLayer, pictureContext, fakeDocument } from './fake-canvas.mjs';
@@ -42,7 +42,7 @@ function frame(things, ox, oy) {
   S.cam = { x: ox, y: oy };
   const text = fakeTextLayer(800, 480, 1);
   const { ctx, shown } = pictureContext(ATLAS);
-  draw({ ctx });
+  for (const it of collectThings(thingList(), ox, oy, VIEW.w, VIEW.h)) it.fn(ctx, it.a, it.b);
   flushText(ox, oy, VIEW);
   return { pictures: new Set(shown), words: new Set(text.shown().map((t) => t.text)) };
 }

@@ -8,8 +8,16 @@ export const LABEL_FONT = '9px "PingFang SC", sans-serif';
 const PLAIN_FONT = '9px sans-serif';
 const LABEL_SHADOW = '#18332bdd';
 
+// While muted, things drawn again (on a picture kept from frame to frame, or
+// once more where something moves) queue no label: each thing's labels are
+// queued once a frame.
+let muted = false;
+export function muteLabels(on) {
+  muted = on;
+}
+
 export function drawLabel(text, x, y, color, alpha = 1) {
-  queueText(text, x, y, color, LABEL_FONT, LABEL_SHADOW, alpha);
+  if (!muted) queueText(text, x, y, color, LABEL_FONT, LABEL_SHADOW, alpha);
 }
 
 // Beyond this box a label with its baseline centred at (x, y) cannot show:
@@ -29,7 +37,7 @@ export function labelReach(text, x, y, out = {}) {
 
 // Plain small text, no shadow (the chests' caption).
 export function plainLabel(text, x, y, color) {
-  queueText(text, x, y, color, PLAIN_FONT);
+  if (!muted) queueText(text, x, y, color, PLAIN_FONT);
 }
 
 // Floating words that ask for a key are prompts, kept clear of the labels;

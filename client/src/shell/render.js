@@ -7,7 +7,7 @@ import { cameraFor } from './view.js';
 import { flushText } from './textlayer.js';
 import { sceneContext, currentArea, SCENE_BACK } from './scene.js';
 import * as ground from './groundlayer.js';
-import * as things from './thingslayer.js';
+import * as world from './stilllayer.js';
 import * as effects from './effectslayer.js';
 import * as night from './nightlayer.js';
 import * as sky from './skylayer.js';
@@ -51,8 +51,7 @@ export function render() {
   ground.paintAhead();
   ctx.save();
   ctx.translate(-f.ox, -f.oy);
-  ground.draw(f);
-  things.draw(f);
+  world.draw(f);
   effects.draw(f);
   ctx.restore();
   night.draw(f);

@@ -1,6 +1,7 @@
-// The things layer: everything that stands in the world, drawn on the scene
-// in one list sorted by its foot point (arrows in flight below them, the
-// rings of the interaction target and of a walk target above).
+// The things that stand in the world: the list of those a box may show,
+// sorted by foot point, each with the drawing that puts it on a canvas;
+// the arrows in flight, drawn below them, and the rings of the interaction
+// target and of a walk target, drawn above them.
 
 import { animal } from '../data/animals.js';
 import { art } from './art.js';
@@ -12,19 +13,21 @@ import { setView, rectInView, labelInView, spriteInView, assetInView } from './i
 import { addCampFence, addCampThings } from './campthings.js';
 import { renderHooks, currentArea } from './scene.js';
 
-// Items are pooled: each frame reuses the records of the last.
-const pool = [];
-const order = [];
-let count = 0;
-
-function add(y, fn, a, b) {
-  let it = pool[count];
-  if (!it) pool[count] = it = { y: 0, fn: null, a: null, b: null };
-  it.y = y;
-  it.fn = fn;
-  it.a = a;
-  it.b = b;
-  count++;
+// A list of things to draw, in the order they are drawn: sorted by foot
+// point, things at one foot point in the order they joined. Its records are
+// pooled: each fill reuses those of the last.
+export function thingList() {
+  const list = { pool: [], items: [], count: 0, add: null };
+  list.add = (y, fn, a, b) => {
+    let it = list.pool[list.count];
+    if (!it) list.pool[list.count] = it = { y: 0, fn: null, a: null, b: null, x0: 0, y0: 0, x1: 0, y1: 0, still: false };
+    it.y = y;
+    it.fn = fn;
+    it.a = a;
+    it.b = b;
+    list.count++;
+  };
+  return list;
 }
 
 // Array sort is stable, so equal foot points keep their insertion order.
@@ -149,7 +152,7 @@ function drawHeroItem(ctx) {
 }
 
 // Shelters of the current area join the draw list.
-function wildDraw() {
+function wildDraw(add) {
   const G = S.G;
   for (const s of G.shelters || []) {
     if (s.area !== G.area || !shelterInView(s)) continue;
@@ -199,19 +202,21 @@ function creatureInView(c) {
   return spriteInView(c.type, c.x, c.y) || rectInView(c.x + b.dx - 1, c.y + b.dy - 1, c.x - b.dx + 1, c.y + b.dy + b.h + 1);
 }
 
-function fillDrawList() {
+// Fills `list` with the things of the current area whose picture or label
+// may show in the box of w × h world pixels from (x, y), in drawing order.
+export function collectThings(list, x, y, w, h) {
   const G = S.G;
-  const { view, cam } = S;
   const home = G.area === 'home' || !G.area;
-  count = 0;
-  setView(Math.floor(cam.x), Math.floor(cam.y), view.w, view.h);
+  const add = list.add;
+  list.count = 0;
+  setView(x, y, w, h);
   if (home) addCampFence(add);
   // A cheap first test: no entity's picture or label reaches further than
   // this from its point.
-  const x0 = cam.x - ENTITY_REACH;
-  const x1 = cam.x + view.w + ENTITY_REACH;
-  const y0 = cam.y - ENTITY_REACH;
-  const y1 = cam.y + view.h + ENTITY_REACH;
+  const x0 = x - ENTITY_REACH;
+  const x1 = x + w + ENTITY_REACH;
+  const y0 = y - ENTITY_REACH;
+  const y1 = y + h + ENTITY_REACH;
   for (const e of G.entities || []) {
     if (e.x >= x0 && e.x <= x1 && e.y >= y0 && e.y <= y1 && entityInView(e)) add(e.y, drawEntity, e, null);
   }
@@ -220,21 +225,27 @@ function fillDrawList() {
   for (const t of G.traps || []) if (spriteInView('trap', t.x, t.y)) add(t.y, spriteAt, 'trap', t);
   for (const c of G.enemies || []) if (c.hp > 0 && creatureInView(c)) add(c.y, drawCreature, c, null);
   add(G.p.y, drawHeroItem, null, null);
-  wildDraw();
+  wildDraw(add);
+  const { items } = list;
+  items.length = list.count;
+  for (let i = 0; i < list.count; i++) items[i] = list.pool[i];
+  items.sort(byY);
+  return items;
 }
 
-function drawList(ctx) {
-  order.length = count;
-  for (let i = 0; i < count; i++) order[i] = pool[i];
-  order.sort(byY);
-  for (let i = 0; i < count; i++) {
-    const it = order[i];
-    it.fn(ctx, it.a, it.b);
-  }
+// The hero and the creatures move: they are drawn anew each frame.
+export const moving = (it) => it.fn === drawHeroItem || it.fn === drawCreature;
+
+// What a thing on the list is, from frame to frame: the record it draws, or
+// its drawing where it draws no record of its own.
+export function thingKey(it) {
+  if (it.a && typeof it.a === 'object') return it.a;
+  if (it.b && typeof it.b === 'object') return it.b;
+  return it.fn;
 }
 
 const ARROW_LIFE = 0.22;
-function drawArrows(ctx) {
+export function drawArrows(ctx) {
   const list = S.G.projectiles;
   if (!list || !list.length) return;
   ctx.strokeStyle = '#e3d5ae';
@@ -257,11 +268,8 @@ function ring(ctx, x, y, rx, ry, color) {
   ctx.stroke();
 }
 
-export function draw(f) {
-  const { ctx } = f;
-  drawArrows(ctx);
-  fillDrawList();
-  drawList(ctx);
+// The rings of the interaction target and of a walk target, over the things.
+export function drawRings(ctx) {
   if (S.started && renderHooks.nearest) {
     const target = renderHooks.nearest();
     if (target) ring(ctx, target.x, target.y + 3, 17, 5, '#dfdfa6b0');
