@@ -47,6 +47,7 @@ export class Recorder {
     this.imageSmoothingEnabled = false;
     this.dash = 0;
     this.m = [1, 0, 0, 1, 0, 0];
+    this.msig = 0;
     this.stack.length = 0;
     this.x0 = Infinity;
     this.y0 = Infinity;
@@ -65,11 +66,17 @@ export class Recorder {
     this.sig = Math.imul(this.sig ^ v, 0x01000193) >>> 0;
   }
 
-  // The state every mark is drawn with.
+  // The state every mark is drawn with. The transform's share is worked out
+  // once each time it changes.
   mixState(style) {
     this.mix(fixed(this.globalAlpha));
-    this.mix(stringId(this.globalCompositeOperation));
-    for (let i = 0; i < 6; i++) this.mix(fixed(this.m[i]));
+    if (this.globalCompositeOperation !== 'source-over') this.mix(stringId(this.globalCompositeOperation));
+    if (this.msig === 0) {
+      let h = 0x811c9dc5;
+      for (let i = 0; i < 6; i++) h = Math.imul(h ^ fixed(this.m[i]), 0x01000193);
+      this.msig = (h >>> 0) || 1;
+    }
+    this.mix(this.msig);
     if (style !== undefined) this.mix(stringId(String(style)));
   }
 
@@ -115,11 +122,13 @@ export class Recorder {
     const s = this.stack.pop();
     if (!s) return;
     this.m = s.slice(0, 6);
+    this.msig = 0;
     [this.globalAlpha, this.fillStyle, this.strokeStyle, this.lineWidth, this.dash, this.globalCompositeOperation] = s.slice(6);
   }
 
   transform(a, b, c, d, e, f) {
     const m = this.m;
+    this.msig = 0;
     this.m = [
       m[0] * a + m[2] * b, m[1] * a + m[3] * b,
       m[0] * c + m[2] * d, m[1] * c + m[3] * d,
@@ -145,13 +154,32 @@ export class Recorder {
     this.dash = stringId(list.join(','));
   }
 
-  drawImage(img, ...a) {
-    const [dx, dy, dw, dh] = a.length >= 8 ? a.slice(4) : [a[0], a[1], a[2] ?? img.width, a[3] ?? img.height];
+  // drawImage(img, dx, dy), (img, dx, dy, dw, dh) or (img, sx, sy, sw, sh,
+  // dx, dy, dw, dh).
+  drawImage(img, a, b, c, d, e, f, g, h) {
+    const n = arguments.length;
     this.mix(OP.image);
     this.mix(sourceId(img));
-    for (const v of a) this.mix(fixed(v));
+    this.mix(fixed(a));
+    this.mix(fixed(b));
+    if (n === 3) {
+      this.mixState();
+      this.mark(a, b, a + img.width, b + img.height, 1);
+      return;
+    }
+    this.mix(fixed(c));
+    this.mix(fixed(d));
+    if (n === 5) {
+      this.mixState();
+      this.mark(a, b, a + c, b + d, 1);
+      return;
+    }
+    this.mix(fixed(e));
+    this.mix(fixed(f));
+    this.mix(fixed(g));
+    this.mix(fixed(h));
     this.mixState();
-    this.mark(dx, dy, dx + dw, dy + dh, 1);
+    this.mark(e, f, e + g, f + h, 1);
   }
 
   fillRect(x, y, w, h) {

@@ -142,10 +142,18 @@ function check(it, st) {
   }
   // It must be painted, as it is, in each painted square it touches, and
   // in no square it does not touch.
-  eachSquare(it, (i) => {
-    const q = layer.squares[i];
-    if (q.painted && q.items.get(key) !== st.sig) q.dirty = true;
-  });
+  if (it.x1 > it.x0 && it.y1 > it.y0) {
+    const c0 = Math.max(0, Math.floor(it.x0 / SQUARE));
+    const c1 = Math.min(SX - 1, Math.floor((it.x1 - 1) / SQUARE));
+    const r0 = Math.max(0, Math.floor(it.y0 / SQUARE));
+    const r1 = Math.min(SY - 1, Math.floor((it.y1 - 1) / SQUARE));
+    for (let r = r0; r <= r1; r++) {
+      for (let c = c0; c <= c1; c++) {
+        const q = layer.squares[r * SX + c];
+        if (q.painted && q.items.get(key) !== st.sig) q.dirty = true;
+      }
+    }
+  }
   for (const i of st.squares) if (!touches(it, i)) dirty(i);
 }
 
