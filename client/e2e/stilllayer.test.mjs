@@ -142,6 +142,10 @@ window.playThrough = async () => {
   const settledPaints = frames(40).paints;
   check('settled at last: no square painted again', frames(30));
   steps.at(-1).repainted = steps.at(-1).paints - settledPaints;
+  // The same world read again from its save: the same things, new records.
+  G.entities = G.entities.map((e) => ({ ...e }));
+  check('the world loaded again', frames(2));
+  steps.at(-1).repainted = steps.at(-1).paints - settledPaints;
   view.ox += 300;
   view.oy += 140;
   check('the view moved on', frames(1));
@@ -171,8 +175,7 @@ test('the world from its still picture is every thing drawn over the ground', LI
   for (const s of steps) assert.equal(s.most, 0, `${s.name}: ${(s.share * 100).toFixed(3)}% of bytes differ, by up to ${s.most}`);
   // The still picture was painted and drawn from, not only every thing.
   assert.ok(steps[0].paints > 0, 'squares were painted');
-  const last = steps.find((s) => s.repainted !== undefined);
-  assert.equal(last.repainted, 0, 'a settled world paints no square again');
+  for (const s of steps.filter((s) => s.repainted !== undefined)) assert.equal(s.repainted, 0, `${s.name}: ${s.repainted} squares painted again`);
   assert.deepEqual(errors, []);
   await page.close();
 });

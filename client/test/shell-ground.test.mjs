@@ -24,6 +24,8 @@ test('the lazy painter paints what a view needs once, then the rest a block a st
   assert.equal(lazy.complete, false);
   lazy.need(100, 100, 300, 100);
   assert.deepEqual(calls, [[0, 0, 480, 240]]);
+  assert.equal(lazy.has(0, 0, 480, 240), true, 'what was painted is in');
+  assert.equal(lazy.has(400, 100, 100, 10), false, 'a box reaching a block not painted is not');
   lazy.need(100, 100, 300, 100);
   assert.equal(calls.length, 1, 'a view already painted paints nothing');
   // Overlapping the painted part: the bounding box of the missing blocks only.

@@ -82,6 +82,11 @@ export function needGround(x, y, w, h) {
   if (ground.painter && x1 > x0 && y1 > y0) ground.painter.need(x0, y0, x1 - x0, y1 - y0);
 }
 
+// Whether the ground of the box is painted.
+export function hasGround(x, y, w, h) {
+  return !ground.painter || ground.painter.has(x, y, w, h);
+}
+
 // The ground laid under the scene, moved to the world's origin: the whole
 // ground copied there lays exactly the part the scene shows, or its clip
 // lets through (a whole picture copies faster than a part of one, and only

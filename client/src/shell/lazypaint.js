@@ -47,6 +47,16 @@ export function lazyPainter(width, height, block, paint) {
       }
       if (c1 >= 0) paintBlocks(c0, r0, c1, r1);
     },
+    // Whether every block the rectangle touches is painted.
+    has(x, y, w, h) {
+      if (!left) return true;
+      const c1 = Math.min(cols - 1, Math.floor((x + w - 1) / block));
+      const r1 = Math.min(rows - 1, Math.floor((y + h - 1) / block));
+      for (let r = Math.max(0, Math.floor(y / block)); r <= r1; r++) {
+        for (let c = Math.max(0, Math.floor(x / block)); c <= c1; c++) if (!done[r * cols + c]) return false;
+      }
+      return true;
+    },
     // Paints the unpainted block nearest the last view; false when none is left.
     step() {
       if (!left) return false;

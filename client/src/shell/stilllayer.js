@@ -36,9 +36,10 @@ const FORGET_AFTER = 600;
 const layer = {
   canvas: null, ctx: null, setup: -1, usable: false, frame: 0,
   squares: Array.from({ length: SX * SY }, () => ({ painted: false, dirty: false, items: new Map() })),
-  // What is known of each thing, by its key: { sig, changed, seen, box,
-  // glinted, squares it is painted in }.
+  // What is known of each thing, by its drawing and its key: { sig,
+  // changed, seen, box, glinted, squares it is painted in }.
   states: new Map(),
+  known: 0,
 };
 const viewList = thingList();
 const squareList = thingList();
@@ -56,6 +57,7 @@ function setUp(f) {
   if (n === layer.setup) return;
   layer.setup = n;
   layer.states.clear();
+  layer.known = 0;
   for (const q of layer.squares) {
     q.painted = false;
     q.dirty = false;
@@ -87,11 +89,14 @@ function learn(it) {
   } else {
     it.x0 = it.y0 = it.x1 = it.y1 = 0;
   }
+  let kind = layer.states.get(it.fn);
+  if (!kind) layer.states.set(it.fn, (kind = new Map()));
   const key = thingKey(it);
-  let st = layer.states.get(key);
+  let st = kind.get(key);
   if (!st) {
     st = { sig: rec.sig, changed: -Infinity, seen: 0, box: { x0: 0, y0: 0, x1: 0, y1: 0 }, glinted: false, squares: [] };
-    layer.states.set(key, st);
+    kind.set(key, st);
+    layer.known++;
     setBox(st, it);
   } else {
     if (st.sig !== rec.sig) {
@@ -135,7 +140,6 @@ const dirtyUnder = (b) => eachSquare(b, dirty);
 // painted, as it looks now, in every square it touches and in no other; a
 // thing drawn each frame is painted in none.
 function check(it, st) {
-  const key = thingKey(it);
   if (!it.still) {
     for (const i of st.squares) dirty(i);
     return;
@@ -150,7 +154,7 @@ function check(it, st) {
     for (let r = r0; r <= r1; r++) {
       for (let c = c0; c <= c1; c++) {
         const q = layer.squares[r * SX + c];
-        if (q.painted && q.items.get(key) !== st.sig) q.dirty = true;
+        if (q.painted && q.items.get(st) !== st.sig) q.dirty = true;
       }
     }
   }
@@ -172,9 +176,8 @@ function paintSquare(i, home) {
   const w = Math.min(SQUARE, WORLD_W - x);
   const h = Math.min(SQUARE, WORLD_H - y);
   const box = { x0: x, y0: y, x1: x + w, y1: y + h };
-  for (const key of q.items.keys()) {
-    const st = layer.states.get(key);
-    const at = st ? st.squares.indexOf(i) : -1;
+  for (const st of q.items.keys()) {
+    const at = st.squares.indexOf(i);
     if (at >= 0) st.squares.splice(at, 1);
   }
   q.items.clear();
@@ -195,7 +198,7 @@ function paintSquare(i, home) {
     const st = learn(it);
     if (!it.still || !overlap(it, box)) continue;
     it.fn(g, it.a, it.b);
-    q.items.set(thingKey(it), st.sig);
+    q.items.set(st, st.sig);
     st.squares.push(i);
   }
   g.restore();
@@ -209,9 +212,8 @@ function paintSquare(i, home) {
 function stale(i, view) {
   const q = layer.squares[i];
   if (!q.painted || q.dirty) return true;
-  for (const key of q.items.keys()) {
-    const st = layer.states.get(key);
-    if (!st || (st.seen !== layer.frame && mayShow(st.box, view))) {
+  for (const st of q.items.keys()) {
+    if (st.seen !== layer.frame && mayShow(st.box, view)) {
       q.dirty = true;
       return true;
     }
@@ -231,19 +233,32 @@ function paintView(view, home) {
   for (let k = 0; k < n; k++) paintSquare(pending[k], home);
   if (pending.length > n) return false;
   if (n) return true;
+  // Ahead, only a square whose ground is in: the ground is painted ahead
+  // at its own pace, a piece a frame.
   const m = SQUARE / 2;
   let ahead = -1;
   eachSquare({ x0: view.x0 - m, y0: view.y0 - m, x1: view.x1 + m, y1: view.y1 + m }, (i) => {
     const q = layer.squares[i];
-    if (ahead < 0 && (!q.painted || q.dirty)) ahead = i;
+    if (ahead >= 0 || (q.painted && !q.dirty)) return;
+    const x = (i % SX) * SQUARE;
+    const y = Math.floor(i / SX) * SQUARE;
+    if (ground.hasGround(x, y, SQUARE, SQUARE)) ahead = i;
   });
   if (ahead >= 0) paintSquare(ahead, home);
   return true;
 }
 
+// A thing forgotten while painted in a square stays there until the square
+// is painted again, and the square notices it is gone once the view shows it.
 function forget() {
-  if (layer.states.size <= KNOWN) return;
-  for (const [key, st] of layer.states) if (layer.frame - st.seen > FORGET_AFTER) layer.states.delete(key);
+  if (layer.known <= KNOWN) return;
+  for (const kind of layer.states.values()) {
+    for (const [key, st] of kind) {
+      if (layer.frame - st.seen <= FORGET_AFTER) continue;
+      kind.delete(key);
+      layer.known--;
+    }
+  }
 }
 
 // Boxes drawn again this frame: those of the things drawn each frame and

@@ -236,12 +236,15 @@ export function collectThings(list, x, y, w, h) {
 // The hero and the creatures move: they are drawn anew each frame.
 export const moving = (it) => it.fn === drawHeroItem || it.fn === drawCreature;
 
-// What a thing on the list is, from frame to frame: the record it draws, or
-// its drawing where it draws no record of its own.
+// What a thing on the list is, from frame to frame, among the things of its
+// drawing: a world thing or a shelter by its id (the same after a save is
+// loaded again), any other by the record it draws; null for the one thing a
+// drawing draws.
 export function thingKey(it) {
-  if (it.a && typeof it.a === 'object') return it.a;
-  if (it.b && typeof it.b === 'object') return it.b;
-  return it.fn;
+  const { a, b } = it;
+  if (a && typeof a === 'object') return (it.fn === drawEntity || it.fn === drawShelter) && a.id !== undefined ? a.id : a;
+  if (b && typeof b === 'object') return b;
+  return null;
 }
 
 const ARROW_LIFE = 0.22;
