@@ -64,10 +64,6 @@ function setUp(f) {
     q.items.clear();
   }
   layer.usable = ground.groundReady() && !(f.home && ground.glintsOnPatch());
-  if (layer.usable && !layer.canvas) {
-    layer.canvas = makeCanvas(WORLD_W, WORLD_H);
-    layer.ctx = layer.canvas.getContext('2d', { alpha: false });
-  }
 }
 
 const overlap = (a, b) => a.x1 > b.x0 && a.x0 < b.x1 && a.y1 > b.y0 && a.y0 < b.y1;
@@ -135,6 +131,11 @@ const dirty = (i) => {
 };
 // The squares over ground painted anew.
 const dirtyUnder = (b) => eachSquare(b, dirty);
+let groundPainted = 0;
+const countUnder = (b) => {
+  groundPainted++;
+  dirtyUnder(b);
+};
 
 // Marks the squares that no longer show a thing as it is: a still thing is
 // painted, as it looks now, in every square it touches and in no other; a
@@ -183,6 +184,12 @@ function paintSquare(i, home) {
   q.items.clear();
   ground.needGround(x, y, w, h);
   ground.takeGroundChanges(dirtyUnder);
+  // Made when first painted: a page that never paints a square (the first
+  // frame behind the title) does without it.
+  if (!layer.canvas) {
+    layer.canvas = makeCanvas(WORLD_W, WORLD_H);
+    layer.ctx = layer.canvas.getContext('2d', { alpha: false });
+  }
   const g = layer.ctx;
   g.save();
   g.imageSmoothingEnabled = false;
@@ -224,15 +231,15 @@ function stale(i, view) {
 // Paints what the view needs, a few squares at most; says whether the whole
 // view is painted. Once it is, a square around it is painted ahead.
 const pending = [];
-function paintView(view, home) {
+function paintView(view, home, most) {
   pending.length = 0;
   eachSquare(view, (i) => {
     if (stale(i, view)) pending.push(i);
   });
-  const n = Math.min(PAINTS_PER_FRAME, pending.length);
+  const n = Math.min(most, pending.length);
   for (let k = 0; k < n; k++) paintSquare(pending[k], home);
   if (pending.length > n) return false;
-  if (n) return true;
+  if (n || !most) return true;
   // Ahead, only a square whose ground is in: the ground is painted ahead
   // at its own pace, a piece a frame.
   const m = SQUARE / 2;
@@ -339,8 +346,12 @@ export function draw(f) {
   seen.y0 = f.oy;
   seen.x1 = f.ox + f.view.w;
   seen.y1 = f.oy + f.view.h;
-  ground.needGround(f.ox, f.oy, f.view.w, f.view.h);
+  // A frame that paints the view's own ground (the first of an area) paints
+  // no square besides: that is work enough for one frame.
   ground.takeGroundChanges(dirtyUnder);
+  ground.needGround(f.ox, f.oy, f.view.w, f.view.h);
+  groundPainted = 0;
+  ground.takeGroundChanges(countUnder);
   // Each thing's labels are queued here, once, in drawing order.
   const items = collectThings(viewList, f.ox, f.oy, f.view.w, f.view.h);
   states.length = items.length;
@@ -349,7 +360,7 @@ export function draw(f) {
   let painted = false;
   if (layer.usable) {
     for (let i = 0; i < items.length; i++) check(items[i], states[i]);
-    painted = paintView(seen, f.home);
+    painted = paintView(seen, f.home, groundPainted ? 0 : PAINTS_PER_FRAME);
     forget();
   }
   ground.layBackdrop(f);
