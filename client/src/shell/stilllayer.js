@@ -35,7 +35,14 @@ const FORGET_AFTER = 600;
 
 const layer = {
   canvas: null, ctx: null, setup: -1, usable: false, frame: 0,
-  squares: Array.from({ length: SX * SY }, () => ({ painted: false, dirty: false, items: new Map() })),
+  // Each square's box of world pixels (those of the last row and column
+  // cut by the world's edge), and the still things painted in it.
+  squares: Array.from({ length: SX * SY }, (_, i) => {
+    const x = (i % SX) * SQUARE;
+    const y = Math.floor(i / SX) * SQUARE;
+    const box = { x0: x, y0: y, x1: Math.min(WORLD_W, x + SQUARE), y1: Math.min(WORLD_H, y + SQUARE) };
+    return { box, painted: false, dirty: false, items: new Map() };
+  }),
   // What is known of each thing, by its drawing and its key: { sig,
   // changed, seen, box, glinted, squares it is painted in }.
   states: new Map(),
@@ -159,24 +166,18 @@ function check(it, st) {
       }
     }
   }
-  for (const i of st.squares) if (!touches(it, i)) dirty(i);
-}
-
-function touches(b, i) {
-  const x = (i % SX) * SQUARE;
-  const y = Math.floor(i / SX) * SQUARE;
-  return b.x1 > x && b.x0 < x + SQUARE && b.y1 > y && b.y0 < y + SQUARE;
+  for (const i of st.squares) if (!overlap(it, layer.squares[i].box)) dirty(i);
 }
 
 // Paints square i: the ground, the camp's patch, and the still things that
 // touch it, in order, cut to the square.
 function paintSquare(i, home) {
   const q = layer.squares[i];
-  const x = (i % SX) * SQUARE;
-  const y = Math.floor(i / SX) * SQUARE;
-  const w = Math.min(SQUARE, WORLD_W - x);
-  const h = Math.min(SQUARE, WORLD_H - y);
-  const box = { x0: x, y0: y, x1: x + w, y1: y + h };
+  const { box } = q;
+  const x = box.x0;
+  const y = box.y0;
+  const w = box.x1 - x;
+  const h = box.y1 - y;
   for (const st of q.items.keys()) {
     const at = st.squares.indexOf(i);
     if (at >= 0) st.squares.splice(at, 1);
@@ -247,9 +248,8 @@ function paintView(view, home, most) {
   eachSquare({ x0: view.x0 - m, y0: view.y0 - m, x1: view.x1 + m, y1: view.y1 + m }, (i) => {
     const q = layer.squares[i];
     if (ahead >= 0 || (q.painted && !q.dirty)) return;
-    const x = (i % SX) * SQUARE;
-    const y = Math.floor(i / SX) * SQUARE;
-    if (ground.hasGround(x, y, SQUARE, SQUARE)) ahead = i;
+    const b = q.box;
+    if (ground.hasGround(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0)) ahead = i;
   });
   if (ahead >= 0) paintSquare(ahead, home);
   return true;
