@@ -55,7 +55,7 @@ function everyThing() {
     needGround(f.ox, f.oy, VIEW.w, VIEW.h);
     layBackdrop(f);
     layGround(ctx);
-    drawAreaGlints(ctx, [{ x0: f.ox, y0: f.oy, x1: f.ox + VIEW.w, y1: f.oy + VIEW.h }], f.t);
+    drawAreaGlints(ctx, { x0: f.ox, y0: f.oy, x1: f.ox + VIEW.w, y1: f.oy + VIEW.h }, f.t);
     drawCampPatch(ctx);
     drawArrows(ctx);
     for (const it of collectThings(list, f.ox, f.oy, VIEW.w, VIEW.h)) it.fn(ctx, it.a, it.b);

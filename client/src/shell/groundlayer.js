@@ -112,36 +112,27 @@ const GLINT = { color: '#9bb9a0', dx: 4, dy: 10, w: 10, h: 1 };
 const glintLevels = Array.from({ length: 256 }, () => []);
 const glintUsed = [];
 
-// Each tile's glint is placed once a pass, however many boxes reach it.
-const glintStamps = new Uint32Array(COLS * ROWS);
-let glintPass = 0;
-
-// Where the glints of the boxes { x0, y0, x1, y1 } are and how bright, in
+// Where the glints of the box { x0, y0, x1, y1 } are and how bright, in
 // lists by alpha level (0–255); returns the levels used. Glints never
 // overlap one another (one a tile, 24 pixels apart in a row), so their
 // order does not matter.
-function placeGlints(mask, boxes, t) {
+function placeGlints(mask, b, t) {
   const levels = glintLevels;
   const used = glintUsed;
   for (const level of used) levels[level].length = 0;
   used.length = 0;
-  glintPass++;
-  for (const b of boxes) {
-    const c0 = Math.max(0, Math.floor(b.x0 / TILE));
-    const c1 = Math.min(COLS - 1, Math.floor(b.x1 / TILE));
-    const r0 = Math.max(0, Math.floor(b.y0 / TILE));
-    const r1 = Math.min(ROWS - 1, Math.floor(b.y1 / TILE));
-    for (let r = r0; r <= r1; r++) {
-      const sway = 2 * Math.sin(t + r);
-      for (let c = c0; c <= c1; c++) {
-        const tile = r * COLS + c;
-        if (!mask[tile] || glintStamps[tile] === glintPass) continue;
-        glintStamps[tile] = glintPass;
-        const level = Math.round((0.25 + 0.15 * Math.sin(1.5 * t + 0.7 * c + r)) * 255);
-        const list = levels[level];
-        if (list.length === 0) used.push(level);
-        list.push(nearest(TILE * c + GLINT.dx + sway), TILE * r + GLINT.dy);
-      }
+  const c0 = Math.max(0, Math.floor(b.x0 / TILE));
+  const c1 = Math.min(COLS - 1, Math.floor(b.x1 / TILE));
+  const r0 = Math.max(0, Math.floor(b.y0 / TILE));
+  const r1 = Math.min(ROWS - 1, Math.floor(b.y1 / TILE));
+  for (let r = r0; r <= r1; r++) {
+    const sway = 2 * Math.sin(t + r);
+    for (let c = c0; c <= c1; c++) {
+      if (!mask[r * COLS + c]) continue;
+      const level = Math.round((0.25 + 0.15 * Math.sin(1.5 * t + 0.7 * c + r)) * 255);
+      const list = levels[level];
+      if (list.length === 0) used.push(level);
+      list.push(nearest(TILE * c + GLINT.dx + sway), TILE * r + GLINT.dy);
     }
   }
   return used;
@@ -150,10 +141,10 @@ function placeGlints(mask, boxes, t) {
 // The canvas keeps a fill's alpha in 8 bits, so the glints are drawn level
 // by level with the alpha set once a level. (Measured: one path of rects a
 // level draws the same pixels but costs more than these small rects.)
-// mask: the glinting tiles; the boxes of world pixels to glint in; t: the
+// mask: the glinting tiles; the box of world pixels to glint in; t: the
 // page's time in seconds.
-function layGlints(ctx, mask, boxes, t) {
-  const used = placeGlints(mask, boxes, t);
+function layGlints(ctx, mask, box, t) {
+  const used = placeGlints(mask, box, t);
   ctx.fillStyle = GLINT.color;
   for (const level of used) {
     const list = glintLevels[level];
@@ -163,21 +154,21 @@ function layGlints(ctx, mask, boxes, t) {
   ctx.globalAlpha = 1;
 }
 
-const oneBox = [{ x0: 0, y0: 0, x1: 0, y1: 0 }];
+const glintBox = { x0: 0, y0: 0, x1: 0, y1: 0 };
 
 // The glints of the view whose top-left world pixel is (ox, oy), w × h.
 export function drawGlints(ctx, mask, ox, oy, w, h, t) {
-  const b = oneBox[0];
+  const b = glintBox;
   b.x0 = ox;
   b.y0 = oy;
   b.x1 = ox + w;
   b.y1 = oy + h;
-  layGlints(ctx, mask, oneBox, t);
+  layGlints(ctx, mask, b, t);
 }
 
-// The area's water glints in the boxes { x0, y0, x1, y1 } of world pixels.
-export function drawAreaGlints(ctx, boxes, t) {
-  if (ground.glints) layGlints(ctx, ground.glints, boxes, t);
+// The area's water glints in the box { x0, y0, x1, y1 } of world pixels.
+export function drawAreaGlints(ctx, box, t) {
+  if (ground.glints) layGlints(ctx, ground.glints, box, t);
 }
 
 // Whether a glint may fall into the box (x0, y0)–(x1, y1): a glint sways

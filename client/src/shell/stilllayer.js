@@ -301,35 +301,31 @@ function busyBoxes(items, view) {
   return busy;
 }
 
-// The busy boxes drawn afresh, all under one clip: the ground, its glints,
-// the camp's patch, the arrows, then every thing that reaches into a box, in
-// order. The boxes do not overlap, so no pixel is drawn twice.
+// The busy boxes drawn afresh, each under a clip of its own: the ground, its
+// glints, the camp's patch, the arrows, then every thing that reaches into
+// the box, in order. The boxes do not overlap, so no pixel is drawn twice.
+// Without a GPU a clip of one rectangle is cheap, while a clip of several
+// makes the browser mask every call under it.
 function drawBusy(f, boxes, items) {
   const { ctx } = f;
-  ctx.save();
-  ctx.beginPath();
-  let outside = false;
   for (const b of boxes) {
-    ctx.rect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-    outside ||= b.x0 < 0 || b.y0 < 0 || b.x1 > WORLD_W || b.y1 > WORLD_H;
-  }
-  ctx.clip();
-  if (outside) {
-    ctx.fillStyle = SCENE_BACK;
-    for (const b of boxes) ctx.fillRect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-  }
-  ground.layGround(ctx);
-  ground.drawAreaGlints(ctx, boxes, f.t);
-  if (f.home) ground.drawCampPatch(ctx);
-  drawArrows(ctx);
-  for (const it of items) {
-    for (const b of boxes) {
-      if (!overlap(it, b)) continue;
-      it.fn(ctx, it.a, it.b);
-      break;
+    const w = b.x1 - b.x0;
+    const h = b.y1 - b.y0;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(b.x0, b.y0, w, h);
+    ctx.clip();
+    if (b.x0 < 0 || b.y0 < 0 || b.x1 > WORLD_W || b.y1 > WORLD_H) {
+      ctx.fillStyle = SCENE_BACK;
+      ctx.fillRect(b.x0, b.y0, w, h);
     }
+    ground.layGround(ctx);
+    ground.drawAreaGlints(ctx, b, f.t);
+    if (f.home) ground.drawCampPatch(ctx);
+    drawArrows(ctx);
+    for (const it of items) if (overlap(it, b)) it.fn(ctx, it.a, it.b);
+    ctx.restore();
   }
-  ctx.restore();
 }
 
 const seen = { x0: 0, y0: 0, x1: 0, y1: 0 };
@@ -366,7 +362,7 @@ export function draw(f) {
   ground.layBackdrop(f);
   if (painted) {
     ctx.drawImage(layer.canvas, 0, 0);
-    ground.drawAreaGlints(ctx, viewBox, f.t);
+    ground.drawAreaGlints(ctx, seen, f.t);
     const boxes = busyBoxes(items, seen);
     if (boxes.length) drawBusy(f, boxes, items);
   } else {
