@@ -2,11 +2,15 @@
 // and a rainy night's wash over it, laid over the scene. The lights that
 // stay put (the camp fire, shelters, the beacon) keep their place in the
 // world, so the shade around them is painted once into pictures of its own
-// and painted again only when the shade or those lights change. Each frame
-// the shade is laid in pieces that never overlap: plain shade, those
-// pictures, and around the hero a small picture with the hero's pool cut
-// out. A view-sized overlay redrawn as the camera moves would be copied
-// whole every frame.
+// and painted again only when those lights change. Each frame the shade is
+// laid in pieces that never overlap: plain shade, those pictures, and
+// around the hero a small picture with the hero's pool cut out. A
+// view-sized overlay redrawn as the camera moves would be copied whole
+// every frame.
+//
+// The pictures hold the shade at its full strength and are laid at the
+// night's darkness as their opacity: as dusk deepens, the darkness steps
+// several times a second, and no picture is painted again for it.
 import { camp, beacon } from '../data/world.js';
 import { phase, rain, darkness as darknessAt } from '../sim/time.js';
 import { cutPool, poolBox } from './light.js';
@@ -16,6 +20,7 @@ import { intersectRect, subtractRect } from './rects.js';
 export const RAIN_WASH = '#5f858c20';
 const WASH = { r: 0x5f, g: 0x85, b: 0x8c, a: 0x20 / 255 };
 const SHADE = { r: 7, g: 23, b: 33 };
+const FULL_SHADE = `rgb(${SHADE.r},${SHADE.g},${SHADE.b})`;
 
 const LIGHT = {
   hero: { lift: 10, torch: 135, bare: 42, s: 0.92 },
@@ -28,7 +33,7 @@ const LIGHT = {
 // pixels, and those the pictures were painted for.
 const pools = [];
 let poolCount = 0;
-const painted = { d: -1, pools: [], count: -1 };
+const painted = { pools: [], count: -1 };
 // Pictures of the shade around groups of still lights: { box, canvas }.
 let still = [];
 // How many times they were painted.
@@ -53,8 +58,8 @@ function collectStillLights(f) {
   if (f.home && G.repaired) pool4(beacon.x, beacon.y - LIGHT.beacon.lift, LIGHT.beacon.r, LIGHT.beacon.s);
 }
 
-function unchanged(d) {
-  if (painted.d !== d || painted.count !== poolCount) return false;
+function unchanged() {
+  if (painted.count !== poolCount) return false;
   for (let i = 0; i < poolCount; i++) if (painted.pools[i] !== pools[i]) return false;
   return true;
 }
@@ -83,7 +88,7 @@ function groupPools(list) {
   return groups;
 }
 
-function paintStill(d, shade) {
+function paintStill() {
   const list = [];
   for (let i = 0; i < poolCount; i += 4) list.push({ x: pools[i], y: pools[i + 1], r: pools[i + 2], s: pools[i + 3] });
   for (const g of still) spareCanvases.push(g.canvas);
@@ -92,7 +97,7 @@ function paintStill(d, shade) {
     canvas.width = box.w;
     canvas.height = box.h;
     const c = canvas.getContext('2d');
-    c.fillStyle = shade;
+    c.fillStyle = FULL_SHADE;
     c.fillRect(0, 0, box.w, box.h);
     c.globalCompositeOperation = 'destination-out';
     for (const p of lights) cutPool(c, p.x - box.x, p.y - box.y, p.r, p.s);
@@ -100,7 +105,6 @@ function paintStill(d, shade) {
     return { box, canvas };
   });
   stillPaints++;
-  painted.d = d;
   painted.count = poolCount;
   for (let i = 0; i < poolCount; i++) painted.pools[i] = pools[i];
 }
@@ -111,11 +115,11 @@ function paintStill(d, shade) {
 // frame it is copied): away from the still lights it is the same wherever
 // the hero stands; by them, while the hero stands still and they stay.
 let heroLook = '';
-function paintAroundHero(box, hero, shade, wash) {
+function paintAroundHero(box, hero) {
   const cx = Math.round(hero.x - box.x);
   const cy = Math.round(hero.y - box.y);
   const alone = !still.some((g) => intersectRect(box, g.box));
-  const look = `${shade} ${wash} ${hero.r} ${hero.s} ${box.w} ${box.h} ${cx} ${cy}${alone ? '' : ` ${box.x} ${box.y} ${stillPaints}`}`;
+  const look = `${hero.r} ${hero.s} ${box.w} ${box.h} ${cx} ${cy}${alone ? '' : ` ${box.x} ${box.y} ${stillPaints}`}`;
   if (look === heroLook) return heroPicture;
   heroLook = look;
   if (!heroPicture) heroPicture = makeCanvas(box.w, box.h);
@@ -127,7 +131,7 @@ function paintAroundHero(box, hero, shade, wash) {
   c.clearRect(0, 0, box.w, box.h);
   let plain = [box];
   for (const g of still) plain = subtractRect(plain, g.box);
-  c.fillStyle = shade;
+  c.fillStyle = FULL_SHADE;
   for (const r of plain) c.fillRect(r.x - box.x, r.y - box.y, r.w, r.h);
   // The pictures lie apart, and the square's own edges cut them: each is
   // copied whole, which the browser does faster than a part of it.
@@ -135,10 +139,6 @@ function paintAroundHero(box, hero, shade, wash) {
   c.globalCompositeOperation = 'destination-out';
   cutPool(c, cx, cy, hero.r, hero.s);
   c.globalCompositeOperation = 'source-over';
-  if (wash) {
-    c.fillStyle = RAIN_WASH;
-    c.fillRect(0, 0, box.w, box.h);
-  }
   return heroPicture;
 }
 
@@ -175,12 +175,13 @@ export function washedShade(d) {
 
 // The shade of the view, with the rain's wash over it when `wash`: the plain
 // shade in the colour of both, the wash over the pictures' pieces and over
-// the hero's square after its cut.
+// the hero's square. The pieces never overlap, so the washes may follow
+// them all.
+const laid = [];
 function layShade(f, d, wash) {
   const { ctx, view } = f;
-  const shade = shadeColor(d);
   collectStillLights(f);
-  if (!unchanged(d)) paintStill(d, shade);
+  if (!unchanged()) paintStill();
   setHeroPool(f);
   const hero = poolBox(heroPool.x, heroPool.y, heroPool.r, heroPool.s);
   const seen = { x: f.ox, y: f.oy, w: view.w, h: view.h };
@@ -188,8 +189,10 @@ function layShade(f, d, wash) {
   ctx.translate(-f.ox, -f.oy);
   let plain = subtractRect([seen], hero);
   for (const g of still) plain = subtractRect(plain, g.box);
-  ctx.fillStyle = wash ? washedShade(d) : shade;
+  ctx.fillStyle = wash ? washedShade(d) : shadeColor(d);
   for (const r of plain) ctx.fillRect(r.x, r.y, r.w, r.h);
+  ctx.globalAlpha = d;
+  laid.length = 0;
   for (const g of still) {
     const inView = intersectRect(g.box, seen);
     if (!inView) continue;
@@ -203,20 +206,26 @@ function layShade(f, d, wash) {
       ctx.clip();
       ctx.drawImage(g.canvas, g.box.x, g.box.y);
       ctx.restore();
-      if (!wash) continue;
-      ctx.fillStyle = RAIN_WASH;
-      ctx.fillRect(r.x, r.y, r.w, r.h);
+      laid.push(r);
     }
   }
-  if (intersectRect(hero, seen)) ctx.drawImage(paintAroundHero(hero, heroPool, shade, wash), hero.x, hero.y);
+  if (intersectRect(hero, seen)) {
+    ctx.drawImage(paintAroundHero(hero, heroPool), hero.x, hero.y);
+    laid.push(hero);
+  }
+  ctx.globalAlpha = 1;
+  if (wash) {
+    ctx.fillStyle = RAIN_WASH;
+    for (const r of laid) ctx.fillRect(r.x, r.y, r.w, r.h);
+  }
   ctx.restore();
 }
 
 export function draw(f) {
   const { ctx, view } = f;
   const cave = f.area.kind === 'cave';
-  // The shade's alpha is kept in 8 bits: finer steps would paint the
-  // pictures again for nothing.
+  // The shade's alpha in the 8 bits the canvas keeps, so that the plain
+  // shade and the pictures laid at it step together.
   const d = Math.round(darknessAt(phase(f.G), cave) * 255) / 255;
   const wash = rain(f.G) && !cave;
   if (d > 0) {
