@@ -89,10 +89,6 @@ const CASES = [
   ['the hero at the edge of a picture, half of it out of the view',
     { area: 'home', time: night(2), p: { x: 1250, y: 1180 }, torch: 0, fuel: 100, repaired: false,
       shelters: [shelter('hut', 1500, 1200), shelter('tent', 1560, 1330, { fuel: 0 })] }, 1000, 1000],
-  // The pictures are laid at the darkness of the moment: at dusk it is light.
-  ['at dusk by the camp fire, the shelters lit',
-    { area: 'home', time: DAY + 0.64 * DAY, p: { x: 1010, y: 1000 }, torch: 50, fuel: 100, repaired: false,
-      shelters: [shelter('tent', 880, 900), shelter('hut', 1005, 900)] }, 660, 800],
   ['a rainy night: the wash over shade and pools alike',
     { area: 'home', time: night(3), p: { x: 1038, y: 1020 }, torch: 30, fuel: 100, repaired: false, shelters: [] }, 672, 830],
   // The hero stands still by two shelters while one of them goes out.
@@ -101,6 +97,11 @@ const CASES = [
       shelters: [shelter('tent', 880, 900), shelter('hut', 1005, 900)] }, 660, 800],
   ['one of them out, the hero where he stood',
     { area: 'home', time: night(2), p: { x: 1010, y: 1000 }, torch: 50, fuel: 0, repaired: false,
+      shelters: [shelter('tent', 880, 900, { fuel: 0 }), shelter('hut', 1005, 900)] }, 660, 800],
+  // The same lights at dusk: the pictures painted in the night are laid at
+  // the darkness of the moment.
+  ['the same at dusk, the hero a step on',
+    { area: 'home', time: DAY + 0.64 * DAY, p: { x: 1013, y: 1001 }, torch: 50, fuel: 0, repaired: false,
       shelters: [shelter('tent', 880, 900, { fuel: 0 }), shelter('hut', 1005, 900)] }, 660, 800],
   // Far from the camp, where the hero's square is painted once and then
   // only copied, wherever the hero walks.
