@@ -2,9 +2,9 @@
 // is to the pixel the shadow one stage-sized layer casts, on stages large
 // and small (one too low for the strips' full depth), on whole and
 // fractional pixels, at device pixel ratios 1 and 2.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, watchErrors } from './harness.mjs';
+import { serveGame, openBrowser, watchErrors } from './harness.mjs';
 
 const LIMIT = { timeout: 120000 };
 const STRIPS = '<div class="vignette"><span></span><span></span><span></span><span></span></div>';
@@ -16,13 +16,7 @@ const STAGES = [
   [2, [[1001, 600], [1600, 860], [1000.5, 601.25]]],
 ];
 
-let server;
-before(async () => {
-  server = await startServer();
-}, LIMIT);
-after(async () => {
-  await server?.stop();
-}, LIMIT);
+const game = serveGame('vignette');
 
 async function stageShot(page, w, h, inner) {
   await page.evaluate(([sw, sh, html]) => {
@@ -41,7 +35,7 @@ test('the shadow laid in strips is the shadow of one layer', LIMIT, async () => 
     try {
       const page = await browser.context.newPage();
       const errors = watchErrors(page);
-      const url = `${server.url}vignette-check.html`;
+      const url = `${game.url}vignette-check.html`;
       await page.route(url, (route) => route.fulfill({
         contentType: 'text/html',
         body: '<!doctype html><meta charset="utf-8"><link rel="stylesheet" href="style.css">'
