@@ -18,6 +18,7 @@ import { loadArt } from './shell/boot.js';
 import { makeCanvas } from './shell/pictures.js';
 import { homeGroundPainter, areaGroundPainter, glintMask } from './shell/ground.js';
 import { drawGlints } from './shell/groundlayer.js';
+import { compare } from '../e2e/pixels.mjs';
 import { lazyPainter } from './shell/lazypaint.js';
 import { generateTerrain } from './sim/terrain.js';
 import { areas, ports } from './data/areas.js';
@@ -41,18 +42,6 @@ function blank() {
   ctx.fillStyle = '#ff00ff';
   ctx.fillRect(0, 0, WORLD_W, WORLD_H);
   return c;
-}
-
-// Max level difference and differing bytes of two same-sized regions.
-function compare(a, b) {
-  let most = 0;
-  let differ = 0;
-  for (let i = 0; i < a.length; i++) {
-    const d = Math.abs(a[i] - b[i]);
-    if (d) differ++;
-    if (d > most) most = d;
-  }
-  return { most, share: differ / a.length };
 }
 
 const pixels = (c, x, y, w, h) => c.getContext('2d').getImageData(x, y, w, h).data;

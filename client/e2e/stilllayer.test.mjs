@@ -10,6 +10,7 @@ const LIMIT = { timeout: 180000 };
 
 const ENTRY = `
 import { loadArt } from './shell/boot.js';
+import { compare } from '../e2e/pixels.mjs';
 import { S } from './shell/context.js';
 import { renderHooks } from './shell/scene.js';
 import { makeCanvas } from './shell/pictures.js';
@@ -75,16 +76,7 @@ function frames(n, step = () => {}) {
     step(i);
     inWorld(sceneCtx, draw);
   }
-  const a = pixels(sceneCtx);
-  const b = pixels(everyThing());
-  let most = 0;
-  let differ = 0;
-  for (let i = 0; i < a.length; i++) {
-    const d = Math.abs(a[i] - b[i]);
-    if (d) differ++;
-    if (d > most) most = d;
-  }
-  return { most, share: differ / a.length, paints: stillPaints() };
+  return { ...compare(pixels(sceneCtx), pixels(everyThing())), paints: stillPaints() };
 }
 
 const wolf = (x, y) => ({ type: 'wolf', x, y, hp: 40, hit: 0 });
