@@ -88,24 +88,32 @@ test('walking moves the text layer by whole device pixels without redrawing it',
     // hero walks a little way.
     await playAt(page, 960, 1010);
     await page.evaluate(() => {
-      window.__shifts = [];
-      const text = document.getElementById('gameText');
+      window.__frames = [];
+      const pane = document.querySelector('#gameText .text-pane');
       const note = () => {
-        window.__shifts.push(text.style.transform);
-        if (window.__shifts.length < 40) requestAnimationFrame(note);
+        // The pane's scroll offset, the words drawn so far, and where a word
+        // shown now stands on the screen, in device pixels.
+        const word = [...pane.querySelectorAll('img.word')].find((w) => w.style.display !== 'none');
+        const r = word?.getBoundingClientRect();
+        window.__frames.push({
+          scroll: [pane.scrollLeft, pane.scrollTop],
+          drawn: pane.querySelectorAll('img.word').length,
+          at: r ? [r.left * devicePixelRatio, r.top * devicePixelRatio] : null,
+        });
+        if (window.__frames.length < 40) requestAnimationFrame(note);
       };
       requestAnimationFrame(note);
     });
     await page.keyboard.down('a');
-    await page.waitForFunction(() => window.__shifts.length >= 40, null, { timeout: 30000 });
+    await page.waitForFunction(() => window.__frames.length >= 40, null, { timeout: 30000 });
     await page.keyboard.up('a');
-    const shifts = await page.evaluate(() => window.__shifts);
-    const moved = shifts.filter((s) => s !== '');
-    assert.ok(moved.length >= shifts.length / 2, `moved, not redrawn, in most frames: ${shifts.join(' | ')}`);
-    for (const s of moved) {
-      const m = /^translate\((-?[\d.]+)px, (-?[\d.]+)px\)$/.exec(s);
-      assert.ok(m, s);
-      assert.ok(Number.isInteger(Number(m[1]) * 2) && Number.isInteger(Number(m[2]) * 2), `whole device pixels: ${s}`);
+    const frames = await page.evaluate(() => window.__frames);
+    const moved = frames.filter((f, i) => i > 0 && f.scroll.join() !== frames[i - 1].scroll.join());
+    assert.ok(moved.length >= frames.length / 2, `moved in most frames: ${frames.map((f) => f.scroll).join(' | ')}`);
+    assert.ok(frames.every((f) => f.drawn === frames[0].drawn), 'no word drawn again');
+    for (const f of frames) {
+      assert.ok(f.scroll.every(Number.isInteger), `whole device pixels: ${f.scroll}`);
+      assert.ok(f.at && f.at.every((v) => Math.abs(v - Math.round(v)) < 1e-3), `a word on whole device pixels: ${f.at}`);
     }
     assert.deepEqual(errors, []);
   } finally {

@@ -14,10 +14,17 @@ export const widthOf = (text, size) => [...text].reduce((w, ch) => w + (ch.codeP
 export function fakeTextLayer(cssW, cssH, ratio) {
   const calls = { texts: [] };
   const drawn = new Map();
-  const root = {
-    style: { transform: '' },
+  // The words go on the layer's pane, which counts in device pixels.
+  const pane = {
+    style: { transform: '', setProperty(name, value) { this[name] = value; } },
     children: [],
+    scrollLeft: 0,
+    scrollTop: 0,
     append(el) { this.children.push(el); },
+  };
+  const root = {
+    pane,
+    querySelector: (selector) => (selector === '.text-pane' ? pane : null),
     getBoundingClientRect: () => ({ width: cssW, height: cssH }),
   };
   const newCanvas = (width, height) => {
@@ -44,20 +51,20 @@ export function fakeTextLayer(cssW, cssH, ratio) {
   const newImage = () => {
     const el = {
       src: '', alt: null, className: '', dataset: {}, style: { transform: '', display: '', opacity: '' },
-      remove() { root.children.splice(root.children.indexOf(el), 1); },
+      remove() { pane.children.splice(pane.children.indexOf(el), 1); },
     };
     return el;
   };
   globalThis.devicePixelRatio = ratio;
   attachTextLayer(root, newCanvas, newImage);
-  const shown = () => root.children.filter((el) => el.style.display !== 'none' && drawn.has(el.src)).map((el) => {
+  const shown = () => pane.children.filter((el) => el.style.display !== 'none' && drawn.has(el.src)).map((el) => {
     const m = /^translate\(([-\d.e]+)px, ([-\d.e]+)px\)$/.exec(el.style.transform);
     const { fills, at } = drawn.get(el.src);
     const main = fills.at(-1);
     return {
       text: main.text, font: main.font, color: main.color,
-      x: (Number(m[1]) * ratio + at.e) / at.a,
-      y: (Number(m[2]) * ratio + at.f) / at.d,
+      x: (Number(m[1]) + at.e) / at.a,
+      y: (Number(m[2]) + at.f) / at.d,
       alpha: el.style.opacity === '' ? 1 : Number(el.style.opacity),
     };
   });

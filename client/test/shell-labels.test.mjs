@@ -9,6 +9,7 @@ import { flushText, fontSize } from '../src/shell/textlayer.js';
 import { drawLabel, drawFloat } from '../src/shell/labels.js';
 import { layMapLabels, MAP_TEXT, MARK_COLORS, ENTITY_MARKS } from '../src/shell/map.js';
 import { lootDrop } from '../src/data/animals.js';
+import { WORLD_W, WORLD_H } from '../src/data/world.js';
 import { widthOf, fakeTextLayer } from './fake-canvas.mjs';
 
 // The words shown, with their boxes.
@@ -88,21 +89,22 @@ test('walking only moves the text layer, by whole device pixels; a word is drawn
     extra?.();
     flushText(ox, oy, view);
   };
-  const shift = () => {
-    const m = /^translate\(([-\d.]+)px, ([-\d.]+)px\)$/.exec(root.style.transform);
-    assert.ok(m, root.style.transform);
-    return [Number(m[1]) * 2, Number(m[2]) * 2];
-  };
+  // The pane counts in device pixels: its scroll offset is the camera's.
+  const { pane } = root;
+  const shift = () => [pane.scrollLeft, pane.scrollTop];
   frame(700, 700);
   const first = calls.texts.length;
   assert.ok(first > 0);
+  assert.deepEqual([pane.style.width, pane.style.height, pane.style.transform], ['1280px', '720px', 'scale(0.5, 0.5)'], 'the layer\'s device pixels, scaled onto it');
+  assert.ok(parseFloat(pane.style['--reach-w']) >= (WORLD_W - view.w) * sx + 1280, 'it scrolls to the world\'s right edge');
+  assert.ok(parseFloat(pane.style['--reach-h']) >= (WORLD_H - view.h) * sy + 720, 'and to its bottom');
   const before = text.shown();
   for (const [ox, oy] of [[703, 700], [705, 697], [690, 712]]) {
     frame(ox, oy);
     assert.equal(calls.texts.length, first, `no redraw at ${ox}, ${oy}`);
     const [dx, dy] = shift();
-    assert.ok(Number.isInteger(dx) && Number.isInteger(dy), `whole device pixels: ${root.style.transform}`);
-    assert.ok(Math.abs(dx + ox * sx) <= 0.5 && Math.abs(dy + oy * sy) <= 0.5, 'moved with the camera');
+    assert.ok(Number.isInteger(dx) && Number.isInteger(dy), `whole device pixels: ${dx}, ${dy}`);
+    assert.ok(Math.abs(dx - ox * sx) <= 0.5 && Math.abs(dy - oy * sy) <= 0.5, 'moved with the camera');
     assert.deepEqual(text.shown(), before, 'the words stay where they stand in the world');
   }
   // A number floating up is drawn once, then only moved as it rises and fades.

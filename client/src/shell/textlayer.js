@@ -4,10 +4,17 @@
 // world coordinates; `flushText` places the labels. Each word is drawn once
 // into a small picture of its own (an image, not a canvas: without a GPU
 // every canvas shown costs the main thread a copy each frame the layer
-// moves), placed in the world by a transform; the layer holding them all
-// follows the camera by a transform of its own. So walking redraws nothing,
-// and a word that moves (a label kept inside the view, a number floating
-// up) only moves.
+// moves), placed in the world by a transform, on a pane that scrolls with
+// the camera. So walking redraws nothing, and a word that moves (a label
+// kept inside the view, a number floating up) only moves.
+//
+// Why a scrolling pane: the browser's compositor moves a scrolled pane by
+// itself, while a pane moved by a transform costs the page a style pass and
+// a new set of layers every frame. A scroll offset is kept in whole CSS
+// pixels, so the pane counts in device pixels: it is sized to the layer's
+// device pixels and scaled down onto the layer, and every scroll offset is
+// a whole device pixel.
+import { WORLD_W, WORLD_H } from '../data/world.js';
 import { placeLabels, labelBox } from './labelplace.js';
 import { cardBoxes } from './arrange.js';
 import { makeCanvas } from './pictures.js';
@@ -27,13 +34,15 @@ const TWIN_NEAR = 12;
 // A prompt that finds no room at its own spot tries one line lower.
 const PROMPT_SPOTS = [[0, 0], [0, 12]];
 
-// `root` holds the words; `box` is its size in device pixels and `css` in
-// CSS pixels, kept by a resize observer so no frame has to ask the page for
-// its layout. `shift` is the transform that puts the world under the
-// camera, in device pixels; `scale` the device pixels a world pixel.
+// `root` is the layer over the scene; `box` is its size in device pixels
+// and `css` in CSS pixels, kept by a resize observer so no frame has to ask
+// the page for its layout. `pane` holds the words, in device pixels;
+// `fitted` is the box it was last fitted to. `scroll` is the pane's scroll
+// offset that puts the world under the camera, in device pixels; `scale`
+// the device pixels a world pixel.
 const layer = {
-  root: null, newCanvas: makeCanvas, newImage: null, box: null, css: null, queue: [], count: 0,
-  shift: { x: NaN, y: NaN }, scale: { x: 0, y: 0 }, frame: 0,
+  root: null, pane: null, fitted: null, newCanvas: makeCanvas, newImage: null, box: null, css: null,
+  queue: [], count: 0, scroll: { x: NaN, y: NaN }, scale: { x: 0, y: 0 }, frame: 0,
 };
 
 // The words: by look (text, font, colours), a list of { el, x0, y0, x, y,
@@ -46,17 +55,20 @@ const shown = [];
 // those hidden longest are dropped.
 const KEPT_WORDS = 96;
 
-// `newCanvas(w, h)` makes the canvases words are drawn (and measured) on,
-// `newImage()` the images that show them.
+// `root` holds the pane (`.text-pane`). `newCanvas(w, h)` makes the
+// canvases words are drawn (and measured) on, `newImage()` the images that
+// show them.
 export function attachTextLayer(root, newCanvas = makeCanvas, newImage = () => new Image()) {
   clearWords();
   layer.root = root || null;
+  layer.pane = root ? root.querySelector('.text-pane') : null;
+  layer.fitted = null;
   layer.newCanvas = newCanvas;
   layer.newImage = newImage;
   ruler = null;
   layer.box = null;
   layer.css = null;
-  layer.shift.x = NaN;
+  layer.scroll.x = NaN;
   if (!root || typeof ResizeObserver !== 'function') return;
   new ResizeObserver((entries) => {
     const e = entries[entries.length - 1];
@@ -214,7 +226,7 @@ const inked = {};
 // A word drawn at the layer's scale into a picture of its own: its text
 // anchor (centre of the baseline) falls on a whole device pixel, (-x0, -y0)
 // in the picture.
-function makeWord(t, key, ratio) {
+function makeWord(t, key) {
   const { x: sx, y: sy } = layer.scale;
   labelBox(0, 0, t.width, t.size, inked);
   const x0 = Math.floor((inked.x0 - 1) * sx) - 2;
@@ -239,10 +251,10 @@ function makeWord(t, key, ratio) {
   el.className = 'word';
   el.alt = '';
   el.dataset.text = t.text;
-  el.style.width = `${(x1 - x0) / ratio}px`;
-  el.style.height = `${(y1 - y0) / ratio}px`;
+  el.style.width = `${x1 - x0}px`;
+  el.style.height = `${y1 - y0}px`;
   el.src = canvas.toDataURL();
-  layer.root.append(el);
+  layer.pane.append(el);
   wordCount++;
   return { el, key, x0, y0, x: NaN, y: NaN, alpha: 1, frame: -1 };
 }
@@ -250,16 +262,16 @@ function makeWord(t, key, ratio) {
 const lookOf = (t) => `${t.text}\n${t.font}\n${t.color}\n${t.shadow}`;
 
 // Shows record t with the n-th word of its look `key`.
-function show(t, key, n, ratio) {
+function show(t, key, n) {
   let list = words.get(key);
   if (!list) words.set(key, (list = []));
-  const w = list[n] || (list[n] = makeWord(t, key, ratio));
+  const w = list[n] || (list[n] = makeWord(t, key));
   const x = Math.round(t.px * layer.scale.x) + w.x0;
   const y = Math.round(t.py * layer.scale.y) + w.y0;
   if (w.x !== x || w.y !== y) {
     w.x = x;
     w.y = y;
-    w.el.style.transform = `translate(${x / ratio}px, ${y / ratio}px)`;
+    w.el.style.transform = `translate(${x}px, ${y}px)`;
   }
   if (w.alpha !== t.alpha) {
     w.alpha = t.alpha;
@@ -272,15 +284,29 @@ function show(t, key, n, ratio) {
 
 // Puts the world under the camera: whole device pixels, so that every word
 // lands on whole pixels. With no word shown there is nothing to move.
-function follow(ox, oy, ratio) {
+function follow(ox, oy) {
   if (!shown.length) return;
-  const x = -Math.round(ox * layer.scale.x);
-  const y = -Math.round(oy * layer.scale.y);
-  const s = layer.shift;
+  const x = Math.round(ox * layer.scale.x);
+  const y = Math.round(oy * layer.scale.y);
+  const s = layer.scroll;
   if (s.x === x && s.y === y) return;
   s.x = x;
   s.y = y;
-  layer.root.style.transform = `translate(${x / ratio}px, ${y / ratio}px)`;
+  layer.pane.scrollLeft = x;
+  layer.pane.scrollTop = y;
+}
+
+// Sizes the pane to the layer's device pixels and scales it onto the layer;
+// it reaches as far as the camera can scroll over the world.
+function fitPane(box, sx, sy) {
+  const { pane, css } = layer;
+  pane.style.width = `${box.w}px`;
+  pane.style.height = `${box.h}px`;
+  pane.style.transform = `scale(${css.w / box.w}, ${css.h / box.h})`;
+  pane.style.setProperty('--reach-w', `${Math.ceil(WORLD_W * sx) + box.w}px`);
+  pane.style.setProperty('--reach-h', `${Math.ceil(WORLD_H * sy) + box.h}px`);
+  layer.fitted = box;
+  layer.scroll.x = NaN;
 }
 
 // How many words of each look the frame has shown so far.
@@ -293,17 +319,17 @@ export function flushText(ox, oy, view) {
   const { root } = layer;
   const n = layer.count;
   layer.count = 0;
-  if (!root) return;
+  if (!root || !layer.pane) return;
   const box = layerBox(root);
-  const ratio = layer.css && layer.css.w ? box.w / layer.css.w : globalThis.devicePixelRatio || 1;
   const sx = box.w / view.w;
   const sy = box.h / view.h;
   if (sx !== layer.scale.x || sy !== layer.scale.y) {
     clearWords();
     layer.scale.x = sx;
     layer.scale.y = sy;
-    layer.shift.x = NaN;
+    layer.fitted = null;
   }
+  if (layer.fitted !== box) fitPane(box, sx, sy);
   place(n, ox, oy, view);
   layer.frame++;
   const before = shown.length;
@@ -314,7 +340,7 @@ export function flushText(ox, oy, view) {
     const key = lookOf(t);
     const k = counts.get(key) || 0;
     counts.set(key, k + 1);
-    show(t, key, k, ratio);
+    show(t, key, k);
   }
   // Words shown in the last frame and not in this one are hidden.
   for (let i = 0; i < before; i++) {
@@ -322,6 +348,6 @@ export function flushText(ox, oy, view) {
     if (w.frame !== layer.frame) w.el.style.display = 'none';
   }
   shown.splice(0, before);
-  follow(ox, oy, ratio);
+  follow(ox, oy);
   if (wordCount > KEPT_WORDS) forgetWords();
 }
