@@ -299,14 +299,14 @@ export function spriteBox(type, x, y, o = NO_OPTIONS, out = {}) {
 // Draws a world thing of a type standing at (x, y). Options: variant, lit,
 // empty, facing, spear, coat.
 export function sprite(ctx, type, x, y, o = NO_OPTIONS) {
-  const t = pageTime();
-  if (type === 'fish') return drawFish(ctx, x, y, t);
+  // The clock is read only by what moves by it: a still thing never asks.
+  if (type === 'fish') return drawFish(ctx, x, y, pageTime());
   if (type === 'player') {
     shadow(ctx, type, x, y);
     return drawPlayer(ctx, x, y, o);
   }
   const a = ANIMALS[type];
-  if (a) return standing(ctx, animalKey(a, t), a.looks[(o.facing ?? 1) < 0 ? 1 : 0], x, y);
+  if (a) return standing(ctx, animalKey(a, pageTime()), a.looks[(o.facing ?? 1) < 0 ? 1 : 0], x, y);
   const l = NO_SHADOW.has(type) ? null : STILL_LOOKS.get(shadowOf(type));
   if (type === 'tree') {
     const v = typeof o.variant === 'number' ? o.variant : 1;
@@ -321,6 +321,7 @@ export function sprite(ctx, type, x, y, o = NO_OPTIONS) {
   if (l) standing(ctx, key, l, x, y);
   else drawAsset(ctx, key, x, y + STAND);
   if (type === 'fire' && o.lit) {
+    const t = pageTime();
     withAlpha(ctx, 0.4, () => rect(ctx, x + SPARK.swing * Math.sin(2 * t), y - SPARK.rise - ((SPARK.speed * t) % SPARK.drift), 1, 2, '#ffe6a3'));
   }
 }
