@@ -14,7 +14,7 @@
 import { loadavg } from 'node:os';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, editSave, reloadAndContinue, walkSquare } from '../client/e2e/harness.mjs';
+import { startServer, openBrowser, editSave, walkSquare } from '../client/e2e/harness.mjs';
 import { SCENES } from './scenes.mjs';
 import { traced } from './trace.mjs';
 
@@ -52,9 +52,44 @@ const watchPage = () => {
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
-async function unlocked(page) {
-  await page.waitForFunction(() => window.__unlockedAt !== null, null, { timeout: 30000, polling: 10 });
-  return page.evaluate(() => window.__unlockedAt);
+// The page is driven as a player drives it, with the mouse and the keys,
+// and only asked questions besides. Playwright's own waiting and clicking
+// would leave listeners on the page's window (a touchstart that may cancel
+// scrolling among them), and with those the browser works out its layers
+// again each time a pane scrolls, which no player's browser does.
+const settle = (page, check, arg) => page.evaluate(([source, a]) => new Promise((done, fail) => {
+  const ready = new Function('a', `return (${source})(a)`);
+  const until = performance.now() + 30000;
+  const poll = () => {
+    const value = ready(a);
+    if (value !== null && value !== false && value !== undefined) done(value);
+    else if (performance.now() > until) fail(new Error(`never ready: ${source}`));
+    else setTimeout(poll, 10);
+  };
+  poll();
+}), [check.toString(), arg]);
+
+const unlocked = (page) => settle(page, () => window.__unlockedAt);
+
+// The middle of the button with the id, once it is shown and enabled.
+const buttonAt = (page, id) => settle(page, (which) => {
+  const b = document.getElementById(which);
+  const r = b && !b.hidden && !b.disabled && b.getBoundingClientRect();
+  return r && r.width > 0 ? [r.left + r.width / 2, r.top + r.height / 2] : null;
+}, id);
+
+async function press(page, id) {
+  const [x, y] = await buttonAt(page, id);
+  await page.mouse.click(x, y);
+}
+
+// Says so when something left a listener that may cancel scrolling on the
+// page's window: the figures would then not be a player's.
+async function checkListeners(cdp) {
+  const { result } = await cdp.send('Runtime.evaluate', { expression: 'window' });
+  const { listeners } = await cdp.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
+  const blocking = listeners.filter((l) => /^(touch|wheel|mousewheel)/.test(l.type) && !l.passive);
+  if (blocking.length) console.log(`warning: the window has ${blocking.map((l) => l.type).join(', ')} listeners that may cancel scrolling`);
 }
 
 const metric = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -112,9 +147,11 @@ async function shot(page, name) {
 // second, the walk that follows, and as much walking again after more.
 async function scene(page, cdp, rows, name, change) {
   await page.keyboard.press('p');
-  await page.click('#saveExit');
+  await press(page, 'saveExit');
+  await buttonAt(page, 'continueBtn');
   await editSave(page, change);
-  await reloadAndContinue(page);
+  await page.reload();
+  await press(page, 'continueBtn');
   rows.push([`${name}, first second`, await measure(page, cdp, () => page.waitForTimeout(1000))]);
   rows.push([`${name}, walking`, await measure(page, cdp, () => walk(page))]);
   await walk(page);
@@ -148,8 +185,8 @@ try {
   await shot(page, 'title');
 
   // A new run from its first second, saved, then prepared for each scene.
-  await page.click('#startBtn');
-  await page.click('#prologueSkip');
+  await press(page, 'startBtn');
+  await press(page, 'prologueSkip');
   rows.push(['new run, first second', await measure(page, cdp, () => page.waitForTimeout(1000))]);
   await scene(page, cdp, rows, 'by day', SCENES.day);
   await scene(page, cdp, rows, 'night, rain, fire and torch', SCENES.night);
@@ -157,6 +194,7 @@ try {
   await scene(page, cdp, rows, 'in the cave', SCENES.cave);
   await scene(page, cdp, rows, 'late camp, night raid', SCENES.camp);
   const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
+  await checkListeners(cdp);
 
   console.log(`${WIDTH} × ${HEIGHT}; load average after the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
   console.log(`cold load to unlocked title: ${cold.toFixed(0)} ms`);
