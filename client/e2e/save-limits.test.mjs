@@ -86,7 +86,9 @@ test('a hero stored on the water comes ashore, walks, and the reload continues',
     assert.ok(ashore.x > x + 24 || ashore.y > y + 24, `moved ashore from (${x}, ${y}): ${ashore.x}, ${ashore.y}`);
     await page.click('#continueBtn');
     await page.screenshot({ path: `${game.review}/hero-ashore-from-${x}-${y}.png` });
-    for (const key of ['d', 's', 'a', 'w']) await hold(page, key, 8);
+    // Longer right and down than back: a square of equal legs at a steady
+    // frame rate ends where it began.
+    for (const [key, n] of [['d', 12], ['s', 12], ['a', 4], ['w', 4]]) await hold(page, key, n);
     await pauseToTitle(page);
     const G = await reloadContinues(page);
     assert.notDeepEqual([G.p.x, G.p.y], [ashore.x, ashore.y], 'he walks');
