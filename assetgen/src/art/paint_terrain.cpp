@@ -69,6 +69,26 @@ void sprinkle(Canvas& c, Rng& rng, int count, std::initializer_list<Dot> pattern
   }
 }
 
+// Single pixels scattered at random, each one of two colours (a twice as often).
+void specks(Canvas& c, Rng& rng, int count, Ix a, Ix b) {
+  for (int i = 0; i < count; ++i) {
+    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
+    pxw(c, x, y, rng.range(0, 2) ? a : b);
+  }
+}
+
+// Ripples in sand: short arcs, a lit crest over a shaded trough.
+void ripples(Canvas& c, Rng& rng, int count, int longest, Ix crest, Ix trough) {
+  for (int i = 0; i < count; ++i) {
+    int x = rng.range(0, N - 1), y = rng.range(0, N - 1), len = rng.range(5, longest);
+    for (int k = 0; k < len; ++k) {
+      int dy = (k == 0 || k == len - 1) ? 1 : 0;
+      pxw(c, x + k, y + dy, crest);
+      pxw(c, x + k, y + dy + 1, trough);
+    }
+  }
+}
+
 Canvas grass() {
   Rng rng(101);
   Canvas c(N, N);
@@ -95,19 +115,8 @@ Canvas sand() {
   Canvas c(N, N);
   Fbm f(rng, 4);
   fillBands(c, f, {pal::sand1, pal::sand2, pal::sand2, pal::sand3}, 1.2);
-  for (int i = 0; i < 220; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, rng.range(0, 2) ? pal::sand0 : pal::sand3);
-  }
-  // Wind ripples: short light arcs with a shaded underside.
-  for (int i = 0; i < 14; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1), len = rng.range(5, 10);
-    for (int k = 0; k < len; ++k) {
-      int dy = (k == 0 || k == len - 1) ? 1 : 0;
-      pxw(c, x + k, y + dy, pal::sand3);
-      pxw(c, x + k, y + dy + 1, pal::sand1);
-    }
-  }
+  specks(c, rng, 220, pal::sand0, pal::sand3);
+  ripples(c, rng, 14, 10, pal::sand3, pal::sand1);  // wind ripples
   // Tiny shells.
   sprinkle(c, rng, 4, {{0, 0, pal::pearl}, {1, 0, pal::white}, {0, 1, pal::sand0}, {1, 1, pal::pearl}});
   return c;
@@ -235,19 +244,8 @@ Canvas tide() {
       const double w = wet.at(x, y);
       if (w < 0.38 && bayer(x, y) < static_cast<int>((0.38 - w) * 40)) c.px(x, y, pal::sea4);
     }
-  for (int i = 0; i < 200; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, rng.range(0, 2) ? pal::sand0 : pal::sand2);
-  }
-  // Ripple marks the ebb left behind: short shaded arcs with a lit crest.
-  for (int i = 0; i < 16; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1), len = rng.range(5, 9);
-    for (int k = 0; k < len; ++k) {
-      int dy = (k == 0 || k == len - 1) ? 1 : 0;
-      pxw(c, x + k, y + dy, pal::sand2);
-      pxw(c, x + k, y + dy + 1, pal::sand0);
-    }
-  }
+  specks(c, rng, 200, pal::sand0, pal::sand2);
+  ripples(c, rng, 16, 9, pal::sand2, pal::sand0);  // the marks the ebb left
   // Pebbles and shells left by the tide.
   sprinkle(c, rng, 6, {{0, 0, pal::pearl}, {1, 0, pal::stone3}, {1, 1, pal::stone1}});
   sprinkle(c, rng, 4, {{0, 0, pal::white}, {1, 0, pal::pearl}, {0, 1, pal::sand0}});
