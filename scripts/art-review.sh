@@ -3,9 +3,11 @@
 # (default: main), old above new, at game scale and enlarged:
 # build/review/changes-N.png; and the story illustrations of both, side by
 # side at a quarter of their size: build/review/story-before.png and
-# build/review/story.png. The other commit's pictures are generated from its
-# own sources (cached in build/review-base/<commit>), so the "before" side is
-# what that commit really draws.
+# build/review/story.png; and the title card's logo of both,
+# build/review/logo-before.png and build/review/logo.png. The other commit's
+# pictures are generated from its own sources (cached in
+# build/review-base/<commit>), so the "before" side is what that commit
+# really draws.
 # usage: bash scripts/art-review.sh [REF]
 # (once the new pictures are merged, name the commit before them as REF)
 set -euo pipefail
@@ -34,5 +36,7 @@ now=$(mktemp -d)
 trap 'rm -rf "$now"' EXIT
 build/cmake/assetgen/assetgen --only sprites --only motion --only story --out "$now" --review build/review >/dev/null
 cp "$base/review/story.png" build/review/story-before.png
+cp "$base/gen/assets/game-logo-192.png" build/review/logo-before.png
+cp "$now/assets/game-logo-192.png" build/review/logo.png
 rm -f build/review/changes-*.png
 build/cmake/assetgen/artreview "$base/gen" "$now" build/review/changes.png

@@ -14,48 +14,58 @@ namespace {
 
 using namespace paint;
 
-// The explorer: wide-brimmed hat, backpack with a bedroll, torch held high.
+// The explorer is the hero of the game, drawn larger: bare-headed with his
+// dark hair, the teal jacket with braces and a buckled belt, blue trousers,
+// the brown pack on his back, and raised in his hand the torch he lights
+// in the game (its flame, wrapping and stick as the torch's own picture).
 Canvas explorer() {
   Canvas c(30, 32);
-  // Torch: stick and flame.
-  beam(c, 22, 15, 25, 7, 2, ramps::wood);
-  c.fillPolygon({{22, 7}, {23, 3}, {25, 5}, {26, 1}, {28, 5}, {28, 7}}, pal::fire1);
-  c.fillPolygon({{24, 7}, {25, 4}, {27, 7}}, pal::fire2);
-  c.px(25, 6, pal::fire3);
+  // The torch: a straight stick, the wrapping, the flame.
+  beam(c, 24, 16, 24, 8, 2, ramps::wood);
+  c.fillRect(22, 6, 5, 2, pal::sand1);
+  c.hline(22, 26, 7, pal::sand0);
+  c.fillPolygon({{21, 6}, {22, 2}, {23, 4}, {24, 0}, {26, 3}, {27, 2}, {27, 6}}, pal::fire1);
+  c.fillPolygon({{23, 6}, {24, 3}, {26, 6}}, pal::fire2);
+  c.px(24, 5, pal::fire3);
   // Legs in a stride, boots.
   c.thickLine(13, 23, 10, 29, 3, pal::blue0);
   c.thickLine(17, 23, 19, 29, 3, pal::blue1);
+  c.vline(18, 24, 27, pal::blue2);
   c.fillRect(8, 29, 4, 2, pal::wood0);
   c.fillRect(18, 29, 4, 2, pal::wood0);
-  // Backpack with a rolled blanket on top.
-  c.fillRect(4, 12, 7, 13, pal::wood2);
+  // The pack on his back, a flap and a buckle.
+  c.fillRect(5, 12, 6, 12, pal::wood2);
   c.lightTopLeft(ramps::wood);
-  c.hline(5, 9, 17, pal::wood1);
-  c.px(7, 18, pal::gold0);
-  c.fillEllipse(7, 10, 4, 2, pal::red2);
-  c.shadeEllipse(7, 10, 4, 2, ramps::red);
-  // Body, arms (one raised to the torch).
+  c.hline(6, 9, 16, pal::wood1);
+  c.px(7, 17, pal::gold0);
+  // Jacket, braces, belt; one arm raised to the torch, one at his side.
   c.fillRect(10, 13, 9, 11, pal::teal1);
   c.lightTopLeft(ramps::teal);
+  c.vline(12, 14, 21, pal::wood1);
+  c.vline(17, 14, 21, pal::wood1);
+  c.hline(10, 18, 22, pal::wood1);
+  c.px(14, 22, pal::gold0);
   c.thickLine(17, 15, 22, 13, 3, pal::teal1);
-  c.px(23, 13, pal::skin1);
-  c.px(22, 14, pal::skin1);
-  c.thickLine(12, 15, 13, 21, 2, pal::teal0);
-  c.px(13, 22, pal::skin1);
-  c.hline(10, 18, 22, pal::wood1);  // belt
-  c.vline(10, 13, 21, pal::wood2);  // strap
-  // Head and hat.
+  c.px(20, 13, pal::teal2);
+  c.fillRect(23, 12, 2, 2, pal::skin1);
+  c.thickLine(11, 15, 11, 21, 2, pal::teal0);
+  c.px(11, 22, pal::skin1);
+  c.px(10, 22, pal::skin1);
+  // Head: his face turned a little toward the torch, the dark hair above.
   c.fillEllipse(15, 9, 4, 4, pal::skin1);
   c.px(19, 10, pal::skin1);
-  c.px(17, 9, pal::ink);
+  c.fillEllipse(15, 6, 5, 3, pal::wood0);  // a crop of hair, rounded over the crown
+  c.fillRect(11, 6, 2, 5, pal::wood0);     // over the ear at the back
+  c.hline(13, 18, 7, pal::wood0);          // the fringe, ragged at its edge
+  c.px(14, 8, pal::wood0);
+  c.px(17, 8, pal::wood0);
+  c.hline(13, 16, 4, pal::wood1);
+  c.px(12, 5, pal::wood1);
+  c.px(15, 6, pal::wood1);
+  c.px(13, 10, pal::skin0);  // the ear
+  c.px(17, 9, pal::ink);    // the eye
   c.px(15, 12, pal::skin0);
-  c.px(12, 9, pal::wood0);
-  c.px(12, 10, pal::wood0);
-  c.hline(8, 22, 6, pal::wood2);
-  c.hline(9, 21, 7, pal::wood1);
-  c.fillRect(11, 2, 8, 4, pal::wood3);
-  c.hline(11, 18, 2, pal::wood4);
-  c.hline(11, 18, 5, pal::red2);
+  c.px(16, 8, pal::skin2);
   c.outline();
   return trim(c);
 }

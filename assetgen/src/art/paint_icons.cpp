@@ -1,5 +1,7 @@
 // Item icons: one object each, filling about 26 pixels, readable at 32.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "art/paint_util.hpp"
 #include "art/painters.hpp"
@@ -274,14 +276,29 @@ Canvas compass() {
 
 Canvas meat() {
   Canvas c(S, S);
-  c.fillEllipse(13, 15, 11, 9, pal::stone4);  // fat rim
-  c.fillEllipse(13, 15, 9, 7, pal::red2);
-  c.shadeEllipse(13, 15, 9, 7, ramps::red);
-  c.line(8, 12, 16, 18, pal::cream);
-  c.line(12, 10, 18, 14, pal::red3);
-  c.fillRect(22, 17, 5, 3, pal::cream);  // bone
-  c.fillEllipse(27, 17, 2, 2, pal::white);
-  c.fillEllipse(27, 20, 2, 2, pal::white);
+  // A raw cut, no bone: wet bright-red flesh marbled with white fat, a cap
+  // of fat along its upper edge, so that nothing about it looks cooked.
+  c.fillPolygon({{3, 12}, {9, 5}, {18, 4}, {25, 7}, {28, 14}, {25, 22}, {16, 26}, {7, 24}, {2, 18}},
+                pal::cream);
+  c.fillPolygon({{4, 15}, {10, 9}, {18, 8}, {25, 11}, {28, 14}, {25, 22}, {16, 26}, {7, 24}, {2, 18}},
+                pal::red2);
+  c.lightTopLeft({pal::red1, pal::red2, pal::red3, pal::white});
+  c.lightTopLeft({pal::stone3, pal::cream, pal::white, pal::white});
+  // Darker flesh toward the lower right, dithered in.
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x)
+      if (c.get(x, y) == pal::red2 && x + y > 36 && bayer(x, y) < (x + y - 36) * 2) c.px(x, y, pal::red1);
+  // Marbling: thin veins of fat wandering through the red.
+  c.line(8, 15, 12, 16, pal::pearl);
+  c.line(12, 16, 15, 14, pal::pearl);
+  c.line(16, 20, 20, 19, pal::pearl);
+  c.line(20, 19, 23, 16, pal::pearl);
+  c.line(10, 20, 12, 21, pal::pearl);
+  c.px(19, 12, pal::pearl);
+  c.px(20, 13, pal::pearl);
+  // The wet shine of raw flesh.
+  c.hline(9, 11, 11, pal::white);
+  c.px(7, 12, pal::white);
   return finish(c);
 }
 
@@ -543,13 +560,44 @@ Canvas stew() {
 
 Canvas lens() {
   Canvas c(S, S);
-  c.fillEllipse(15, 14, 12, 12, pal::gold0);
-  c.shadeEllipse(15, 14, 12, 12, ramps::gold);
-  c.fillEllipse(15, 14, 9, 9, pal::gem2);
-  c.shadeEllipse(15, 14, 9, 9, {pal::gem0, pal::gem1, pal::gem2, pal::white});
-  c.line(10, 10, 13, 7, pal::white);
-  c.line(10, 12, 15, 7, pal::white);
-  c.fillRect(13, 26, 5, 3, pal::gold0);
+  // A round glass lens in a thin brass rim, lying on a written note: the
+  // writing seen through the glass is twice as large as beside it, the
+  // glass pale and clear with a bright glint at its upper left.
+  const int px0 = 2, py0 = 9, px1 = 21, py1 = 28;  // the note
+  auto note = [&](int x, int y) -> Ix {
+    if (x < px0 || y < py0 || x > px1 || y > py1) return pal::clear;
+    const bool writing = x >= px0 + 2 && x <= px1 - 2 && y > py0 + 1 && y < py1 - 1 && (y - py0) % 3 == 0 &&
+                         (x * 7 + y * 3) % 11 != 0;  // words with gaps
+    return writing ? Ix{pal::wood1} : Ix{pal::sand3};
+  };
+  for (int y = py0; y <= py1; ++y)
+    for (int x = px0; x <= px1; ++x) c.px(x, y, note(x, y));
+  c.hline(px0, px1, py1, pal::sand1);
+  c.vline(px1, py0, py1, pal::sand1);
+  const int cx = 19, cy = 12, r = 10;
+  c.fillCircle(cx, cy, r, pal::gold0);
+  c.fillCircle(cx, cy, r - 2, pal::sea4);
+  // Through the glass: the note at twice its size, about the lens's centre.
+  for (int y = cy - r; y <= cy + r; ++y)
+    for (int x = cx - r; x <= cx + r; ++x) {
+      if (c.get(x, y) != pal::sea4) continue;
+      const Ix seen = note(cx + (x - cx + 20) / 2 - 10, cy + (y - cy + 20) / 2 - 10);
+      if (seen != pal::clear) c.px(x, y, seen);
+    }
+  c.lightTopLeft({pal::fire0, pal::gold0, pal::gold1, pal::fire3});  // the rim
+  for (int y = cy - r; y <= cy + r; ++y)  // the glass tints toward its lower right
+    for (int x = cx - r; x <= cx + r; ++x) {
+      const Ix here = c.get(x, y);
+      const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+      if ((here == pal::sand3 || here == pal::sea4) && d2 >= (r - 3) * (r - 3) && x + y > cx + cy &&
+          bayer(x, y) < 10)
+        c.px(x, y, here == pal::sand3 ? pal::sea4 : pal::sea3);
+    }
+  // The glint: a white arc inside the rim at the upper left.
+  for (auto [x, y] : {std::pair{cx - 6, cy - 2}, {cx - 6, cy - 3}, {cx - 5, cy - 4}, {cx - 4, cy - 5},
+                      {cx - 3, cy - 6}, {cx - 2, cy - 6}})
+    c.px(x, y, pal::white);
+  c.px(cx - 4, cy - 3, pal::white);
   return finish(c);
 }
 
@@ -600,14 +648,18 @@ Canvas honey() {
 
 Canvas venison() {
   Canvas c(S, S);
-  // A haunch: dark meat, a bone with a knuckle.
-  c.fillPolygon({{4, 8}, {12, 3}, {20, 6}, {22, 14}, {16, 22}, {8, 20}, {3, 14}}, pal::red1);
-  c.lightTopLeft({pal::red0, pal::red1, pal::red2, pal::red3});
-  c.line(6, 10, 14, 6, pal::red2);
-  c.thickLine(17, 18, 24, 25, 3, pal::cream);
-  c.fillEllipse(25, 26, 2, 2, pal::white);
-  c.fillEllipse(27, 24, 2, 2, pal::white);
-  c.line(8, 16, 16, 12, pal::red0);
+  // Roast meat on a skewer: three chunks browned over the fire, seared dark
+  // where the flames touched them, glistening with fat.
+  beam(c, 3, 27, 27, 3, 2, ramps::wood);
+  c.px(27, 3, pal::wood4);
+  for (auto [x, y] : {std::pair{8, 21}, {15, 14}, {22, 7}}) {
+    c.fillRect(x - 3, y - 2, 7, 5, pal::copper0);
+    c.fillRect(x - 2, y - 3, 5, 7, pal::copper0);
+    c.lightTopLeft({pal::wood1, pal::copper0, pal::copper1, pal::copper2});
+    c.line(x - 2, y + 1, x + 1, y - 2, pal::wood0);  // seared stripes
+    c.px(x + 2, y + 1, pal::wood0);
+    c.px(x - 1, y - 2, pal::copper2);  // a bead of fat
+  }
   return finish(c);
 }
 

@@ -136,15 +136,29 @@ Canvas lodge() {
 }
 
 // A field hearth: a low horseshoe of fieldstones, open toward the viewer,
-// round a fire of crossed sticks (or, gone out, charred ends and a wisp).
+// round a bed of crossed sticks, with a roasting spit on two forked posts
+// over it. Lit and cold it is the same stones, posts and spit: lit, flames
+// rise from the sticks to the spit; cold, the sticks lie charred in grey
+// ash under a thin wisp of smoke, with nothing left glowing.
 Canvas hearth(bool litFire) {
-  const int h = litFire ? 34 : 31, cy = h - 10;  // the ring's centre
-  Canvas c(36, h);
+  const int h = 36, cy = h - 10;  // the ring's centre
+  Canvas c(40, h);
+  const int left = 4, right = 35, top = 6;  // the spit's posts and its height
+  // The forked posts behind the ring, and the spit laid across their forks.
+  for (int x : {left, right}) {
+    c.fillRect(x - 1, top + 1, 2, cy - top + 2, pal::wood2);
+    c.vline(x - 1, top + 1, cy + 2, pal::wood3);
+    c.px(x - 2, top, pal::wood2);
+    c.px(x + 1, top, pal::wood2);
+    c.px(x - 2, top - 1, pal::wood3);
+    c.px(x + 1, top - 1, pal::wood1);
+  }
+  beam(c, left - 2, top + 1, right + 2, top + 1, 2, ramps::wood);
   // Stones round the back and the sides; the gap at the front shows the fire.
   const double pi = 3.14159265358979;
   auto stone = [&](int k) {
     double a = pi * (0.95 + k * 0.155);  // from the near left round the back to the near right
-    int x = 17 + static_cast<int>(std::floor(std::cos(a) * 11.6));
+    int x = 19 + static_cast<int>(std::floor(std::cos(a) * 11.6));
     int y = cy + static_cast<int>(std::round(std::sin(a) * 7));
     // Each stone its own lump: a dark joint round it parts it from the next.
     c.fillEllipse(x, y, 4, 4, pal::stone0);
@@ -152,29 +166,30 @@ Canvas hearth(bool litFire) {
     c.px(x + 2, y + 2, pal::stone1);
   };
   for (int k = 0; k <= 7; ++k) stone(k);
-  c.fillEllipse(17, cy + 2, 8, 4, pal::stone0);  // the fire bed, dark with ash
-  c.hline(11, 23, cy + 3, pal::stone1);
-  c.hline(13, 21, cy + 4, pal::stone2);
-  // Sticks crossed over the bed.
-  c.thickLine(10, cy + 4, 22, cy - 1, 2, litFire ? pal::wood2 : pal::wood0);
-  c.thickLine(24, cy + 4, 12, cy - 1, 2, litFire ? pal::wood1 : pal::ink);
+  c.fillEllipse(19, cy + 2, 8, 4, pal::stone0);  // the fire bed, dark with ash
+  c.hline(13, 25, cy + 3, pal::stone1);
+  c.hline(15, 23, cy + 4, pal::stone2);
   if (litFire) {
-    c.fillPolygon({{10, cy + 1}, {12, cy - 12}, {15, cy - 7}, {17, cy - 23}, {20, cy - 9}, {23, cy - 15},
-                   {25, cy + 1}}, pal::fire0);
-    c.fillPolygon({{12, cy + 1}, {15, cy - 8}, {17, cy - 16}, {20, cy - 5}, {23, cy + 1}}, pal::fire1);
-    c.fillPolygon({{14, cy + 1}, {17, cy - 7}, {20, cy + 1}}, pal::fire2);
-    c.hline(15, 19, cy, pal::fire3);
-    c.px(13, cy - 18, pal::fire2);  // sparks
-    c.px(22, cy - 20, pal::fire1);
+    // Sticks crossed over the bed, and the fire licking up to the spit.
+    c.thickLine(12, cy + 4, 24, cy - 1, 2, pal::wood2);
+    c.thickLine(26, cy + 4, 14, cy - 1, 2, pal::wood1);
+    c.fillPolygon({{12, cy + 1}, {14, cy - 9}, {17, cy - 6}, {19, top + 3}, {22, cy - 8}, {25, cy - 12},
+                   {27, cy + 1}}, pal::fire0);
+    c.fillPolygon({{14, cy + 1}, {17, cy - 7}, {19, cy - 14}, {22, cy - 5}, {25, cy + 1}}, pal::fire1);
+    c.fillPolygon({{16, cy + 1}, {19, cy - 7}, {22, cy + 1}}, pal::fire2);
+    c.hline(17, 21, cy, pal::fire3);
+    c.px(15, cy - 13, pal::fire2);  // sparks
+    c.px(27, top + 5, pal::fire1);
   } else {
-    c.px(15, cy + 1, pal::red1);  // the last embers
-    c.px(20, cy + 2, pal::fire0);
-    // Puffs of smoke drifting up from the cold ashes, thinning as they rise.
-    const int puffs[][3] = {{18, cy - 9, 2}, {16, cy - 14, 1}, {18, 2, 1}};
-    for (auto& q : puffs) {
-      c.fillCircle(q[0], q[1], q[2], pal::stone3);
-      c.px(q[0] - q[2] / 2, q[1] - q[2] / 2, pal::stone4);
-    }
+    // Charred sticks in grey ash, cold through.
+    c.thickLine(12, cy + 4, 24, cy - 1, 2, pal::wood0);
+    c.thickLine(26, cy + 4, 14, cy - 1, 2, pal::ink);
+    for (auto [x, y] : {std::pair{15, cy + 2}, {22, cy + 3}, {18, cy + 1}, {20, cy + 4}}) c.px(x, y, pal::stone3);
+    c.px(24, cy + 2, pal::stone2);
+    // A thin wisp of smoke above the stones, thinning as it rises to the spit.
+    const int wisp[][2] = {{19, cy - 9}, {20, cy - 10}, {20, cy - 11}, {19, cy - 12}, {18, cy - 13},
+                           {18, cy - 14}, {19, cy - 15}, {20, cy - 16}};
+    for (auto& q : wisp) c.px(q[0], q[1], q[1] > cy - 13 ? pal::pearl : pal::stone3);
   }
   // The two stones at the open ends, drawn last as they stand nearest.
   for (int k : {0, 7}) stone(k);

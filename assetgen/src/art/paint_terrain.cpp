@@ -69,6 +69,26 @@ void sprinkle(Canvas& c, Rng& rng, int count, std::initializer_list<Dot> pattern
   }
 }
 
+// Single pixels scattered at random, each one of two colours (a twice as often).
+void specks(Canvas& c, Rng& rng, int count, Ix a, Ix b) {
+  for (int i = 0; i < count; ++i) {
+    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
+    pxw(c, x, y, rng.range(0, 2) ? a : b);
+  }
+}
+
+// Ripples in sand: short arcs, a lit crest over a shaded trough.
+void ripples(Canvas& c, Rng& rng, int count, int longest, Ix crest, Ix trough) {
+  for (int i = 0; i < count; ++i) {
+    int x = rng.range(0, N - 1), y = rng.range(0, N - 1), len = rng.range(5, longest);
+    for (int k = 0; k < len; ++k) {
+      int dy = (k == 0 || k == len - 1) ? 1 : 0;
+      pxw(c, x + k, y + dy, crest);
+      pxw(c, x + k, y + dy + 1, trough);
+    }
+  }
+}
+
 Canvas grass() {
   Rng rng(101);
   Canvas c(N, N);
@@ -95,19 +115,8 @@ Canvas sand() {
   Canvas c(N, N);
   Fbm f(rng, 4);
   fillBands(c, f, {pal::sand1, pal::sand2, pal::sand2, pal::sand3}, 1.2);
-  for (int i = 0; i < 220; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    pxw(c, x, y, rng.range(0, 2) ? pal::sand0 : pal::sand3);
-  }
-  // Wind ripples: short light arcs with a shaded underside.
-  for (int i = 0; i < 14; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1), len = rng.range(5, 10);
-    for (int k = 0; k < len; ++k) {
-      int dy = (k == 0 || k == len - 1) ? 1 : 0;
-      pxw(c, x + k, y + dy, pal::sand3);
-      pxw(c, x + k, y + dy + 1, pal::sand1);
-    }
-  }
+  specks(c, rng, 220, pal::sand0, pal::sand3);
+  ripples(c, rng, 14, 10, pal::sand3, pal::sand1);  // wind ripples
   // Tiny shells.
   sprinkle(c, rng, 4, {{0, 0, pal::pearl}, {1, 0, pal::white}, {0, 1, pal::sand0}, {1, 1, pal::pearl}});
   return c;
@@ -223,28 +232,23 @@ class WaveNoise {
 Canvas tide() {
   Rng rng(707);
   Canvas c(N, N);
-  WaveNoise f(rng, 24, 6);
-  // Wet sand with shallow pools where the noise dips: deeper water at the
-  // heart of a pool, a pale rim of shallows, darker wet sand round it.
+  // Wet sand the tide has just left, in the fine noise of the other grounds
+  // but darker than the dry beach; where the noise dips, the sand still
+  // holds a film of water: pale sky-blue specks dithered in, never a pool
+  // with an edge.
+  Fbm f(rng, 4);
+  fillBands(c, f, {pal::sand0, pal::sand1, pal::sand1, pal::sand2}, 1.2);
+  Fbm wet(rng, 4);
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
-      double t = f.at(x, y) + ((bayer(x, y) + 0.5) / 16.0 - 0.5) * 0.05;
-      Ix col = pal::sand1;
-      if (t < 0.2) col = pal::sea2;
-      else if (t < 0.3) col = pal::sea3;
-      else if (t < 0.34) col = pal::sea4;
-      else if (t < 0.42) col = pal::sand0;
-      else if (t > 0.68) col = pal::sand2;
-      c.px(x, y, col);
+      const double w = wet.at(x, y);
+      if (w < 0.38 && bayer(x, y) < static_cast<int>((0.38 - w) * 40)) c.px(x, y, pal::sea4);
     }
-  for (int i = 0; i < 120; ++i) {
-    int x = rng.range(0, N - 1), y = rng.range(0, N - 1);
-    Ix here = c.get(x, y);
-    if (here == pal::sand1 || here == pal::sand0) pxw(c, x, y, pal::sand0);
-    else if (here == pal::sea2 || here == pal::sea3) pxw(c, x, y, pal::sea4);
-  }
+  specks(c, rng, 200, pal::sand0, pal::sand2);
+  ripples(c, rng, 16, 9, pal::sand2, pal::sand0);  // the marks the ebb left
   // Pebbles and shells left by the tide.
   sprinkle(c, rng, 6, {{0, 0, pal::pearl}, {1, 0, pal::stone3}, {1, 1, pal::stone1}});
+  sprinkle(c, rng, 4, {{0, 0, pal::white}, {1, 0, pal::pearl}, {0, 1, pal::sand0}});
   return c;
 }
 
