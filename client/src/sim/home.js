@@ -120,13 +120,23 @@ export function atCampFence(p, margin = fence.nearMargin) {
   return campFenceSegments().some((s) => segmentDistance(p, s) < margin);
 }
 
-export function campBuildSpace(p) {
+// Why the camp keeps a shelter off p: the facility footprint or gate
+// corridor it falls in (as a box: centre and half sizes) or the band along
+// the fence line; null when the camp allows it.
+export function campBuildBlock(p) {
   for (const f of campFacilities) {
-    if (Math.abs(p.x - f.x) < f.hw && Math.abs(p.y - f.y) < f.hh) return false;
+    if (Math.abs(p.x - f.x) < f.hw && Math.abs(p.y - f.y) < f.hh) return { kind: 'facility', id: f.id, x: f.x, y: f.y, hw: f.hw, hh: f.hh };
   }
-  const dy = Math.abs(p.y - camp.y);
-  if (Math.abs(p.x - camp.x) < gateCorridor.halfWidth && dy > gateCorridor.near && dy < gateCorridor.far) return false;
-  return !atCampFence(p, FENCE_CLEARANCE);
+  const dy = p.y - camp.y;
+  const g = gateCorridor;
+  if (Math.abs(p.x - camp.x) < g.halfWidth && Math.abs(dy) > g.near && Math.abs(dy) < g.far) {
+    return { kind: 'gate', x: camp.x, y: camp.y + Math.sign(dy) * (g.near + g.far) / 2, hw: g.halfWidth, hh: (g.far - g.near) / 2 };
+  }
+  return atCampFence(p, FENCE_CLEARANCE) ? { kind: 'fence', margin: FENCE_CLEARANCE } : null;
+}
+
+export function campBuildSpace(p) {
+  return campBuildBlock(p) === null;
 }
 
 // ---- shore and fishing -----------------------------------------------------
