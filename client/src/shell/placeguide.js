@@ -16,7 +16,9 @@ export const GUIDE = {
   zone: '#eb897a2e', // the camp's reserved ground, filled
   dark: '#122c2a', // the rim that keeps the small marks readable on any ground
   frame: { w: 70, h: 56 },
+  lead: '#bfe5a199', // the line from the pointer to the free spot
   below: 12, // the reason's words stand this far under the frame
+  above: 4, // or this far over it
   bracket: 8, // the arms of the brackets round the thing in the way
 };
 
@@ -154,9 +156,24 @@ export function drawPlacement(ctx, G, type, cur) {
   ctx.lineWidth = 1;
   ctx.strokeRect(nearest(cur.x - f.w / 2) + 0.5, nearest(cur.y - f.h / 2) + 0.5, f.w, f.h);
   if (!why || why.reason === 'island') return;
-  const under = cur.y + f.h / 2 + GUIDE.below;
   const spot = freeSpot(G, cur);
-  if (spot) dot(ctx, spot.x, spot.y, GUIDE.ok, 3);
+  if (spot) drawSpot(ctx, cur, spot);
+  // The words keep clear of the mark: under the frame, or over it when the
+  // mark lies below.
+  const y = spot && spot.y > cur.y ? cur.y - f.h / 2 - GUIDE.above : cur.y + f.h / 2 + GUIDE.below;
   const words = spot ? reasonText(why) : `${reasonText(why)} · ${WHY.noSpot}`;
-  if (words) drawLabel(words, cur.x, under, GUIDE.refused);
+  if (words) drawLabel(words, cur.x, y, GUIDE.refused);
+}
+
+// The free spot: a faint dashed line from the pointer leads to its mark.
+function drawSpot(ctx, cur, spot) {
+  ctx.strokeStyle = GUIDE.lead;
+  ctx.lineWidth = 1;
+  ctx.setLineDash([3, 3]);
+  ctx.beginPath();
+  ctx.moveTo(nearest(cur.x) + 0.5, nearest(cur.y) + 0.5);
+  ctx.lineTo(nearest(spot.x) + 0.5, nearest(spot.y) + 0.5);
+  ctx.stroke();
+  ctx.setLineDash([]);
+  dot(ctx, spot.x, spot.y, GUIDE.ok, 3);
 }

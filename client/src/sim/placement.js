@@ -39,9 +39,10 @@ const any = () => true;
 // null leaves out the reach (the spot search applies it itself); `shelters`
 // and `entities` are the lists to look through.
 function refusal(G, p, hero, shelters, entities) {
-  const water = [];
-  for (const [dx, dy] of P.corners) if (!isLand(p.x + dx, p.y + dy)) water.push({ x: p.x + dx, y: p.y + dy });
-  if (water.length) return { reason: 'water', corners: water };
+  if (P.corners.some(([dx, dy]) => !isLand(p.x + dx, p.y + dy))) {
+    const corners = P.corners.filter(([dx, dy]) => !isLand(p.x + dx, p.y + dy)).map(([dx, dy]) => ({ x: p.x + dx, y: p.y + dy }));
+    return { reason: 'water', corners };
+  }
   if (hero && !near(p, hero, P.fromHero)) return { reason: 'far', hero: { x: hero.x, y: hero.y }, reach: P.fromHero };
   if (isHome(G)) {
     const zone = campBuildBlock(p);
