@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hash, pointGrid } from '../src/sim/geometry.js';
 import {
-  homeTile, homeTerrain, campFenceSegments, atCampFence, campBuildSpace, campWildOverlap,
+  homeTile, homeTerrain, campFenceSegments, atCampFence, campBuildSpace, campBuildBlock, campWildOverlap,
   homeShoreAccess, fishingSpots, homeFishPosition, normalizeHomeCoast, nearCamp, nearFarm, normalizeCampGround,
 } from '../src/sim/home.js';
 import { rng } from '../src/sim/rng.js';
@@ -78,17 +78,25 @@ test('the fence has 40 segments with gates from 976 to 1040 top and bottom', () 
   assert.ok(!atCampFence({ x: 900, y: 814 }), 'distance to the segment, margin 9');
 });
 
-test('camp build reservations', () => {
+test('camp build reservations, each refusal naming its part of the camp', () => {
   const cases = [
-    [{ x: 1008, y: 860 }, false, 'north gate corridor'],
-    [{ x: 1008, y: 1180 }, true, 'beyond the corridor'],
-    [{ x: 1008, y: 954 }, false, 'camp fire'],
-    [{ x: 1100, y: 975 }, false, 'garden'],
-    [{ x: 1198, y: 1000 }, false, 'on the fence line'],
-    [{ x: 1198 + 43, y: 1000 }, true, 'clear of the fence'],
-    [{ x: 870, y: 1050 }, true, 'open camp ground'],
+    [{ x: 1008, y: 860 }, 'gate', 'north gate corridor'],
+    [{ x: 1008, y: 1060 }, 'gate', 'south gate corridor'],
+    [{ x: 1008, y: 1180 }, null, 'beyond the corridor'],
+    [{ x: 1008, y: 954 }, 'fire', 'camp fire'],
+    [{ x: 1100, y: 975 }, 'bed', 'bedroll and garden overlap: the bedroll is asked first'],
+    [{ x: 1140, y: 980 }, 'garden', 'garden'],
+    [{ x: 1198, y: 1000 }, 'fence', 'on the fence line'],
+    [{ x: 1198 + 43, y: 1000 }, null, 'clear of the fence'],
+    [{ x: 870, y: 1050 }, null, 'open camp ground'],
   ];
-  for (const [p, ok, why] of cases) assert.equal(campBuildSpace(p), ok, why);
+  for (const [p, part, why] of cases) {
+    assert.equal(campBuildSpace(p), part === null, why);
+    const block = campBuildBlock(p);
+    assert.equal(block && (block.kind === 'facility' ? block.id : block.kind), part, why);
+    // The zone handed to the preview holds the point it refuses.
+    if (block && block.kind !== 'fence') assert.ok(Math.abs(p.x - block.x) < block.hw && Math.abs(p.y - block.y) < block.hh, why);
+  }
 });
 
 test('camp ground overlap uses each type footprint and ignores non-wild types', () => {

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import {
   canPlace, placeBuilding, beginBuild, shelterAction, nextType,
 } from '../src/sim/shelters.js';
+import { placementRefusal } from '../src/sim/placement.js';
 import { ageFood } from '../src/sim/food.js';
 import { worldNow } from '../src/sim/clock.js';
 import { state, recorder, resetPort, run } from './tick-fixture.mjs';
@@ -24,26 +25,52 @@ const shelter = (type, extra = {}) => ({
   id: `s-1-${type}`, type, area: 'home', x: AT.x + 20, y: AT.y, hp: 100, fuel: 0, stock: {}, dry: null, ...extra,
 });
 
-test('placement: every rule with its edge', () => {
+test('placement: every rule with its edge, and the reason with the thing in the way', () => {
+  const tree = (id, dx, dy, amount = 3) => ({ id, type: 'tree', x: AT.x + dx, y: AT.y + dy, amount });
   const cases = [
-    // [what, hero, point, state patch, verdict]
-    ['open grass', AT, { x: AT.x + 60, y: AT.y }, {}, true],
-    ['179 from the hero', AT, { x: AT.x + 179, y: AT.y }, {}, true],
-    ['180 from the hero', AT, { x: AT.x + 180, y: AT.y }, {}, false],
-    ['a footprint corner in the sea', { x: 1850, y: 700 }, { x: 1880, y: 700 }, {}, false],
-    ['north gate corridor', { x: 1008, y: 900 }, { x: 1008, y: 860 }, {}, false],
-    ['south of the camp', { x: 1008, y: 1100 }, { x: 1008, y: 1180 }, {}, true],
-    ['within 90 of the beacon', { x: 900, y: 1380 }, { x: 900, y: 1365 }, {}, false],
-    ['a shelter 94 away', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 154, hp: 0 }] }, false],
-    ['a shelter 95 away', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 155 }] }, true],
-    ['a shelter on another island', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 60, area: 'pine' }] }, true],
-    ['a live tree 39 away', AT, { x: AT.x + 60, y: AT.y }, { entities: [{ type: 'tree', x: AT.x + 99, y: AT.y, amount: 3 }] }, false],
-    ['a spent tree 10 away', AT, { x: AT.x + 60, y: AT.y }, { entities: [{ type: 'tree', x: AT.x + 70, y: AT.y, amount: 0 }] }, true],
-    ['at sea', { x: 1000, y: 800 }, { x: 1020, y: 800 }, { area: 'sea' }, false],
+    // [what, hero, point, state patch, null when allowed or [reason, what it names]]
+    ['open grass', AT, { x: AT.x + 60, y: AT.y }, {}, null],
+    ['179 from the hero', AT, { x: AT.x + 179, y: AT.y }, {}, null],
+    ['180 from the hero', AT, { x: AT.x + 180, y: AT.y }, {}, ['far', 180]],
+    ['a footprint corner in the sea', { x: 1850, y: 700 }, { x: 1880, y: 700 }, {}, ['water', [[1914, 674], [1914, 726]]]],
+    ['one corner on water', { x: 1700, y: 850 }, { x: 1838, y: 850 }, {}, ['water', [[1872, 824]]]],
+    ['water before reach', AT, { x: 1880, y: 700 }, {}, ['water', [[1914, 674], [1914, 726]]]],
+    ['north gate corridor', { x: 1008, y: 900 }, { x: 1008, y: 860 }, {}, ['camp', 'gate']],
+    ['by the fence line', { x: 900, y: 1190 }, { x: 900, y: 1130 }, {}, ['camp', 'fence']],
+    ['the camp fire', { x: 1008, y: 1060 }, { x: 1000, y: 960 }, {}, ['camp', 'fire']],
+    ['south of the camp', { x: 1008, y: 1100 }, { x: 1008, y: 1180 }, {}, null],
+    ['within 90 of the beacon', { x: 900, y: 1380 }, { x: 900, y: 1365 }, {}, ['landmark', 'beacon']],
+    ['exactly 90 from the wreck', { x: 600, y: 887 }, { x: 515, y: 887 }, {}, ['landmark', 'wreck']],
+    ['91 from the wreck', { x: 600, y: 887 }, { x: 516, y: 887 }, {}, null],
+    ['a shelter 94 away', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 154, hp: 0 }] }, ['shelter', 's-1-tent']],
+    ['a shelter 95 away', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 155 }] }, null],
+    ['the nearer of two shelters', AT, { x: AT.x + 60, y: AT.y }, {
+      shelters: [{ ...shelter('tent'), id: 'far', x: AT.x + 140 }, { ...shelter('hearth'), id: 'near', x: AT.x - 10 }],
+    }, ['shelter', 'near']],
+    ['a shelter on another island', AT, { x: AT.x + 60, y: AT.y }, { shelters: [{ ...shelter('tent'), x: AT.x + 60, area: 'pine' }] }, null],
+    ['a live tree 39 away', AT, { x: AT.x + 60, y: AT.y }, { entities: [tree('t', 99, 0)] }, ['thing', 't']],
+    ['a spent tree 10 away', AT, { x: AT.x + 60, y: AT.y }, { entities: [tree('t', 70, 0, 0)] }, null],
+    ['the nearest live thing, spent ones passed over', AT, { x: AT.x + 60, y: AT.y }, {
+      entities: [tree('a', 90, 0), tree('spent', 62, 0, 0), tree('b', 60, 25), tree('c', 30, 0)],
+    }, ['thing', 'b']],
+    ['a shelter before a thing', AT, { x: AT.x + 60, y: AT.y }, {
+      entities: [tree('t', 65, 0)], shelters: [{ ...shelter('tent'), x: AT.x + 140 }],
+    }, ['shelter', 's-1-tent']],
+    ['at sea', { x: 1000, y: 800 }, { x: 1020, y: 800 }, { area: 'sea' }, ['island']],
   ];
-  for (const [what, hero, point, patch, verdict] of cases) {
+  // What a refusal names: the reach, the corners on water, the camp's part,
+  // or the id of the thing in the way.
+  const named = (why) => {
+    if (why.reason === 'far') return why.reach;
+    if (why.reason === 'water') return why.corners.map((c) => [c.x, c.y]);
+    if (why.reason === 'camp') return why.zone.kind === 'facility' ? why.zone.id : why.zone.kind;
+    return why.thing?.id;
+  };
+  for (const [what, hero, point, patch, expected] of cases) {
     const G = scene({ ...patch, p: { ...hero } });
-    assert.equal(canPlace(G, point), verdict, what);
+    assert.equal(canPlace(G, point), expected === null, what);
+    const why = placementRefusal(G, point);
+    assert.deepEqual(why && [why.reason, named(why)].slice(0, expected?.length), expected, what);
   }
 });
 

@@ -37,6 +37,24 @@ export const placement = {
   fromLandmark: 90, // farther than this from the beacon and each landmark
   fromShelter: 95, // no shelter closer than this
   fromEntity: 40, // no live entity closer than this
+  // The free spot offered beside a refused one: candidates on a grid of this
+  // step, kept this far inside the reach so that a click on the mark lands.
+  spotStep: 8,
+  spotSlack: 3,
+};
+
+// What the placement preview says under a refused frame, by reason (the
+// camp's by the part of the camp), and when nothing within reach fits.
+export const placementWhy = {
+  water: '边角落在水里',
+  far: '超出180米',
+  facility: '营地设施的位置',
+  gate: '营地通道要留空',
+  fence: '围栏边要留空',
+  landmark: '离地标太近',
+  shelter: '离已有建筑太近',
+  thing: '离资源或物件太近',
+  noSpot: '180米内没有能放下的空地',
 };
 export const NEW_HEARTH_FUEL = 100;
 export const SHELTER_REACH = 65; // the dialog and its actions work this close

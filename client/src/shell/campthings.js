@@ -20,7 +20,7 @@ const CELLAR_LABEL = { text: '食物地窖', dy: 11, color: '#d2dcaa' };
 const BED_LABEL = { text: '营地铺盖', dy: -27, color: '#b9c9ae' };
 const GARDEN_LABEL = { text: '营地菜圃 · E', dy: 61, color: '#d8dcad' };
 // A landmark's picture stands above its point, its name higher still.
-const LANDMARK_DY = -17;
+export const LANDMARK_DY = -17;
 const LANDMARK_LABEL_DY = -134;
 
 function label(l, x, y) {

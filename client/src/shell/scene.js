@@ -4,13 +4,12 @@
 import { areas } from '../data/areas.js';
 import { S } from './context.js';
 
-// The interaction target, the shelter rules and the placement test.
+// The interaction target and the shelter rules.
 export const renderHooks = {
   nearest: null, // () → thing in reach
   safeShelter: null, // () → the shelter the hero is safe in
   shelterTypes: null, // type → { name, hp, ... }
   shelterHeight: null, // shelter → label height
-  canPlace: null, // (type, point) → allowed
 };
 
 const scene = { canvas: null, ctx: null };

@@ -1,10 +1,10 @@
 // The sky layer, over the night: the rain's streaks, the fog's bands and the
-// building ghost.
+// placement preview.
 import { hash } from '../sim/geometry.js';
 import { rain, fog } from '../sim/time.js';
 import { S } from './context.js';
-import { drawAsset, nearest } from './draw.js';
-import { renderHooks } from './scene.js';
+import { nearest } from './draw.js';
+import { drawPlacement } from './placeguide.js';
 
 const RAIN = { streak: '#a2bdb650', count: 75, drift: 30, fall: 150 };
 const FOG = { bands: 6, color: '#bdc9b414', w: 260, h: 22, drift: 0.06, shift: 120 };
@@ -29,18 +29,6 @@ function drawFog(ctx, t, w, h) {
   }
 }
 
-function drawGhost(ctx) {
-  const cur = S.buildCursor;
-  const before = ctx.globalAlpha;
-  ctx.globalAlpha = 0.55;
-  drawAsset(ctx, 'shelter-' + S.buildMode, cur.x, cur.y);
-  ctx.globalAlpha = before;
-  const ok = renderHooks.canPlace ? renderHooks.canPlace(S.buildMode, cur) : false;
-  ctx.strokeStyle = ok ? '#bfe5a1' : '#eb897a';
-  ctx.lineWidth = 1;
-  ctx.strokeRect(nearest(cur.x - 35) + 0.5, nearest(cur.y - 28) + 0.5, 70, 56);
-}
-
 export function draw(f) {
   const { ctx, view, t } = f;
   if (rain(f.G) && f.area.kind !== 'cave') drawRain(ctx, t, view.w, view.h);
@@ -48,7 +36,7 @@ export function draw(f) {
   if (S.buildMode && S.buildCursor) {
     ctx.save();
     ctx.translate(-f.ox, -f.oy);
-    drawGhost(ctx);
+    drawPlacement(ctx, f.G, S.buildMode, S.buildCursor);
     ctx.restore();
   }
 }

@@ -161,7 +161,7 @@ function wildDraw(add) {
 }
 
 // A shelter's picture stands below its point, its bar of structure lower.
-const SHELTER_STAND = 8;
+export const SHELTER_STAND = 8;
 const SHELTER_BAR = { dx: -22, dy: 11, w: 44, h: 3 };
 function shelterAbove(s) {
   return renderHooks.shelterHeight ? renderHooks.shelterHeight(s) : 0;

@@ -108,25 +108,50 @@ export function campFenceSegments() {
   return fenceSegments;
 }
 
-function segmentDistance(p, s) {
+// Squared distance from p to a segment: the placement preview asks it for
+// thousands of points at a time.
+function segmentDistance2(p, s) {
   const dx = s.x2 - s.x1;
   const dy = s.y2 - s.y1;
   const len2 = dx * dx + dy * dy;
   const t = len2 ? Math.max(0, Math.min(1, ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2)) : 0;
-  return Math.hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+  const ex = p.x - (s.x1 + t * dx);
+  const ey = p.y - (s.y1 + t * dy);
+  return ex * ex + ey * ey;
 }
 
 export function atCampFence(p, margin = fence.nearMargin) {
-  return campFenceSegments().some((s) => segmentDistance(p, s) < margin);
+  const m2 = margin * margin;
+  for (const s of campFenceSegments()) if (segmentDistance2(p, s) < m2) return true;
+  return false;
+}
+
+// Why the camp keeps a shelter off p: the facility footprint or gate
+// corridor it falls in (as a box: centre and half sizes) or the band along
+// the fence line; null when the camp allows it.
+// Beyond this distance from the camp ground no reservation reaches: the
+// fence's band, and the gate corridors where they pass the fence.
+const CAMP_RULE_REACH = Math.max(
+  FENCE_CLEARANCE, gateCorridor.far - (camp.y - campGround.top), gateCorridor.far - (campGround.bottom - camp.y),
+);
+
+export function campBuildBlock(p) {
+  const g = campGround;
+  const r = CAMP_RULE_REACH;
+  if (p.x <= g.left - r || p.x >= g.right + r || p.y <= g.top - r || p.y >= g.bottom + r) return null;
+  for (const f of campFacilities) {
+    if (Math.abs(p.x - f.x) < f.hw && Math.abs(p.y - f.y) < f.hh) return { kind: 'facility', id: f.id, x: f.x, y: f.y, hw: f.hw, hh: f.hh };
+  }
+  const dy = p.y - camp.y;
+  const c = gateCorridor;
+  if (Math.abs(p.x - camp.x) < c.halfWidth && Math.abs(dy) > c.near && Math.abs(dy) < c.far) {
+    return { kind: 'gate', x: camp.x, y: camp.y + Math.sign(dy) * (c.near + c.far) / 2, hw: c.halfWidth, hh: (c.far - c.near) / 2 };
+  }
+  return atCampFence(p, FENCE_CLEARANCE) ? { kind: 'fence', margin: FENCE_CLEARANCE } : null;
 }
 
 export function campBuildSpace(p) {
-  for (const f of campFacilities) {
-    if (Math.abs(p.x - f.x) < f.hw && Math.abs(p.y - f.y) < f.hh) return false;
-  }
-  const dy = Math.abs(p.y - camp.y);
-  if (Math.abs(p.x - camp.x) < gateCorridor.halfWidth && dy > gateCorridor.near && dy < gateCorridor.far) return false;
-  return !atCampFence(p, FENCE_CLEARANCE);
+  return campBuildBlock(p) === null;
 }
 
 // ---- shore and fishing -----------------------------------------------------

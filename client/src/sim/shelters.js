@@ -1,17 +1,14 @@
 // Shelters the player places: entering placement, the placement test,
 // building, and every action of the shelter dialog (repair, upgrade, fuel,
 // sheltering, resting, cooking, drying and the shelter's own box).
-import { beacon, landmarks } from '../data/world.js';
 import { VITAL_MAX } from '../data/state.js';
 import {
   shelterTypes, DWELLINGS, SHELTER_FUEL_MAX, placement as P, NEW_HEARTH_FUEL, SHELTER_REACH,
   shelterCosts, FUEL_STEP, rest, DRY_SECONDS, JERKY_PER_RACK, DRY_ROOM, shelterTexts as T,
 } from '../data/shelters.js';
 import { distance2 } from './geometry.js';
-import { isLand } from './terrain.js';
-import { areaId, isHome } from './state.js';
-import { areaKind } from './surroundings.js';
-import { campBuildSpace } from './home.js';
+import { areaId } from './state.js';
+import { onIsland, placementRefusal } from './placement.js';
 import { addItem, spend, held, capacity, weight, freeRoom, bagRoom, inCatalogue, isPerishable } from './stores.js';
 import { ageFood } from './food.js';
 import { advanceWorld, worldNow } from './time.js';
@@ -19,8 +16,6 @@ import { port } from './port.js';
 import { countUp, hasRoom } from './bounds.js';
 
 const DWELLING = new Set(DWELLINGS);
-const FIXED_MARKS = [beacon, ...landmarks];
-const near = (a, b, r) => distance2(a, b) < r * r;
 
 export const isDwelling = (type) => DWELLING.has(type);
 
@@ -40,11 +35,6 @@ export function reachableShelter(G, id) {
   if (!s || s.area !== areaId(G)) return null;
   return distance2(G.p, s) <= SHELTER_REACH * SHELTER_REACH ? s : null;
 }
-
-const onIsland = (G) => {
-  const kind = areaKind(G);
-  return kind !== 'sea' && kind !== 'cave';
-};
 
 // Whether placement may begin for a type; says why not where there is a why.
 export function beginBuild(G, type) {
@@ -70,19 +60,9 @@ export function cursorStart(G) {
   return { x: G.p.x + P.cursor.dx, y: G.p.y + P.cursor.dy };
 }
 
-// The placement test for a world point.
+// The placement test for a world point (why it fails: placementRefusal).
 export function canPlace(G, p) {
-  if (!p || !Number.isFinite(p.x) || !Number.isFinite(p.y) || !onIsland(G)) return false;
-  for (const [dx, dy] of P.corners) if (!isLand(p.x + dx, p.y + dy)) return false;
-  if (!near(p, G.p, P.fromHero)) return false;
-  if (isHome(G)) {
-    if (!campBuildSpace(p)) return false;
-    if (FIXED_MARKS.some((m) => distance2(p, m) <= P.fromLandmark ** 2)) return false;
-  }
-  const here = areaId(G);
-  for (const s of G.shelters || []) if (s && s.area === here && near(p, s, P.fromShelter)) return false;
-  for (const e of G.entities) if (e.amount > 0 && near(p, e, P.fromEntity)) return false;
-  return true;
+  return placementRefusal(G, p) === null;
 }
 
 // Builds a shelter of the type at the point; true when it was built.

@@ -9,7 +9,7 @@ import { itemName } from '../sim/items.js';
 import { available, held } from '../sim/stores.js';
 import { clock } from '../sim/duration.js';
 import {
-  beginBuild, canPlace, cursorStart, placeBuilding, findShelter, reachableShelter, shelterAction,
+  beginBuild, cursorStart, placeBuilding, findShelter, reachableShelter, shelterAction,
   isDwelling, nextType, dryingLeft,
 } from '../sim/shelters.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
@@ -65,8 +65,6 @@ export function placeAt(point) {
   S.buildCursor = point;
   if (placeBuilding(S.G, S.buildMode, point)) leavePlacing();
 }
-
-export const placementOK = (type, point) => canPlace(S.G, point);
 
 function boxButtons(s) {
   return Object.entries(s.stock || {})

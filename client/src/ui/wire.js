@@ -18,7 +18,7 @@ import { showMap } from './mapdialog.js';
 import { registerPlaces, openPlace } from './places.js';
 import { installStory } from './storywire.js';
 import { installJournal } from './journalWire.js';
-import { showBuildMenu, startPlacing, placeAt, placementOK, showShelter, shelterClick } from './shelters.js';
+import { showBuildMenu, startPlacing, placeAt, showShelter, shelterClick } from './shelters.js';
 import { showFarm, openFarmFromCamp, farmClick, showBedroll, sleepNow, lightTorch } from './camplife.js';
 import { installSound } from './sound.js';
 import { uiHooks } from './state.js';
@@ -81,7 +81,6 @@ export function installUI() {
   renderHooks.nearest = () => nearest(S.G);
   renderHooks.shelterTypes = shelterTypes;
   renderHooks.shelterHeight = (sh) => shelterHeight[sh.type] ?? shelterHeight.other;
-  renderHooks.canPlace = placementOK;
 
   attrActions['data-close'] = () => closeModal();
   attrActions['data-build'] = (type) => startPlacing(type);
