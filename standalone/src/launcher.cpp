@@ -91,6 +91,18 @@ class Contexts {
   std::vector<asio::io_context*> all_;
 };
 
+// A fault that escapes a step of serving ends that step, not the thread and
+// with it the process; the context goes on with its other work.
+void serve_until_stopped(asio::io_context& context) {
+  for (;;) {
+    try {
+      context.run();
+      return;
+    } catch (...) {
+    }
+  }
+}
+
 std::optional<std::string> listen(tcp::acceptor& acceptor, std::uint16_t port) {
   boost::system::error_code ec;
   std::string op = "socket";
@@ -186,7 +198,7 @@ Outcome run(std::string_view program, std::span<const std::string> args,
   server.start([&mailbox](std::optional<std::string> end) { mailbox.put_serve_result(std::move(end)); });
 
   std::vector<std::thread> threads;
-  for (auto* c : contexts.all()) threads.emplace_back([c] { c->run(); });
+  for (auto* c : contexts.all()) threads.emplace_back([c] { serve_until_stopped(*c); });
 
   say(text::banner);
   say(text::address_prefix, url);

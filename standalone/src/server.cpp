@@ -1,5 +1,7 @@
 #include "server.hpp"
 
+#include "request_parser.hpp"
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -24,7 +26,10 @@ namespace {
 // Bodies up to this size are read and dropped so the connection stays usable;
 // larger ones are not read, and the connection closes after the answer.
 constexpr std::uint64_t discarded_body_limit = 256 * 1024;
-constexpr std::uint32_t header_block_limit = 1 << 20;
+// After an answer that closes the connection, what the client still sends is
+// read and dropped for this long, so that closing with unread bytes does not
+// reset the connection before the client has read the answer.
+constexpr std::chrono::seconds linger_limit{1};
 
 std::string format_http_date(std::chrono::sys_seconds now) {
   using namespace std::chrono;
@@ -111,9 +116,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void start() {
     asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
-      // The first request's header limit runs from the accept.
-      self->arm(self->header_deadline_);
-      self->wait_request();
+      self->guard([&] {
+        // The first request's header limit runs from the accept.
+        self->arm(self->header_deadline_);
+        self->wait_request();
+      });
     });
   }
 
@@ -126,6 +133,18 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
  private:
+  // Every step of a connection runs through here: whatever a step throws
+  // (a request no client should send, memory running out) ends this
+  // connection only and never reaches the thread that serves the others.
+  template <class Step>
+  void guard(Step&& step) noexcept {
+    try {
+      step();
+    } catch (...) {
+      close();
+    }
+  }
+
   void wait_request() {
     if (server_->stopping) return close();
     idle_ = true;
@@ -133,9 +152,11 @@ class Session : public std::enable_shared_from_this<Session> {
     // Later requests' header limit runs from their first byte, so a kept-alive
     // connection may rest without limit.
     socket_.async_read_some(buffer_.prepare(8192), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
-      if (ec) return self->close();
-      self->buffer_.commit(n);
-      self->begin_request();
+      self->guard([&] {
+        if (ec) return self->close();
+        self->buffer_.commit(n);
+        self->begin_request();
+      });
     });
   }
 
@@ -143,7 +164,6 @@ class Session : public std::enable_shared_from_this<Session> {
     idle_ = false;
     if (!first_) header_deadline_ = std::chrono::steady_clock::now() + header_read_limit;
     parser_.emplace();
-    parser_->header_limit(header_block_limit);
     parser_->body_limit(discarded_body_limit);
     // A header block that is already here whole is parsed at once, with no
     // further read and no timer.
@@ -152,7 +172,9 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ec != http::error::need_more) return on_header(ec);
     arm(header_deadline_);
     http::async_read_header(socket_, buffer_, *parser_,
-                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              self->guard([&] { self->on_header(ec); });
+                            });
   }
 
   void on_header(beast::error_code ec) {
@@ -166,14 +188,14 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     disarm();
     if (!parser_->is_done()) {
-      const auto& req = parser_->get();
-      bool expects_continue = beast::iequals(req[http::field::expect], "100-continue");
       auto length = parser_->content_length();
-      if (!expects_continue && (!length || *length <= discarded_body_limit)) {
+      if (!parser_->expects_continue() && (!length || *length <= discarded_body_limit)) {
         http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                           if (ec) return self->close();
-                           self->respond();
+                           self->guard([&] {
+                             if (ec) return self->close();
+                             self->respond();
+                           });
                          });
         return;
       }
@@ -183,12 +205,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void respond() {
-    const auto& req = parser_->get();
-    Request r{req.method_string(), req.target(), req[http::field::range], req[http::field::if_range],
-              req[http::field::if_match], req[http::field::if_none_match]};
-    response_.emplace(server_->handler(r));
-    bool keep = req.keep_alive() && !response_->close && !must_close_ && !server_->stopping;
-    write(keep, req.version() == 10);
+    response_.emplace(server_->handler(parser_->request()));
+    bool keep = parser_->keep_alive() && !response_->close && !must_close_ && !server_->stopping;
+    write(keep, parser_->version() == 10);
   }
 
   void reply_and_close(unsigned status, std::string_view text) {
@@ -222,11 +241,14 @@ class Session : public std::enable_shared_from_this<Session> {
     std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body.data(), body.size())};
     asio::async_write(socket_, buffers, whole_writes,
                       [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
-                        if (ec || !keep) return self->close();
-                        self->first_ = false;
-                        self->response_.reset();
-                        self->parser_.reset();
-                        self->wait_request();
+                        self->guard([&] {
+                          if (ec) return self->close();
+                          if (!keep) return self->linger();
+                          self->first_ = false;
+                          self->response_.reset();
+                          self->parser_.reset();
+                          self->wait_request();
+                        });
                       });
   }
 
@@ -245,7 +267,9 @@ class Session : public std::enable_shared_from_this<Session> {
     armed_ = true;
     timer_.expires_at(deadline);
     timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
-      if (!ec && self->armed_ && self->timer_.expiry() <= std::chrono::steady_clock::now()) self->close();
+      self->guard([&] {
+        if (!ec && self->armed_ && self->timer_.expiry() <= std::chrono::steady_clock::now()) self->close();
+      });
     });
   }
 
@@ -255,20 +279,45 @@ class Session : public std::enable_shared_from_this<Session> {
     timer_.expires_at(std::chrono::steady_clock::time_point::max());
   }
 
-  void close() {
+  // The answer has gone out and the connection is not kept: the client sees
+  // the end at once, while its unread bytes are dropped until it closes too.
+  void linger() {
+    if (server_->stopping) return close();
+    idle_ = true;  // a shutdown need not wait for this
+    beast::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    arm(std::chrono::steady_clock::now() + linger_limit);
+    drop_input();
+  }
+
+  void drop_input() {
+    socket_.async_read_some(buffer_.prepare(16384), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->guard([&] {
+        if (ec) return self->close();
+        self->drop_input();
+      });
+    });
+  }
+
+  void close() noexcept {
     if (closed_) return;
     closed_ = true;
-    disarm();
     beast::error_code ec;
     socket_.shutdown(tcp::socket::shutdown_send, ec);
     socket_.close(ec);
+    try {
+      disarm();
+    } catch (...) {
+      // The socket is closed; a timer that cannot be moved only wakes to find that.
+    }
   }
 
   std::shared_ptr<Server::Shared> server_;
   Socket socket_;
   Timer timer_;
   beast::flat_buffer buffer_;
-  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<RequestParser> parser_;
   std::optional<Response> response_;
   std::string head_;
   std::chrono::steady_clock::time_point header_deadline_;
@@ -290,12 +339,16 @@ void Server::Shared::accept(const std::shared_ptr<Shared>& self) {
       timer->async_wait([self, timer](beast::error_code) { self->accept(self); });
       return;
     }
-    auto session = std::make_shared<Session>(self, std::move(socket));
-    {
-      std::lock_guard lock(self->mu);
-      self->sessions.emplace(session.get(), session);
+    try {
+      auto session = std::make_shared<Session>(self, std::move(socket));
+      {
+        std::lock_guard lock(self->mu);
+        self->sessions.emplace(session.get(), session);
+      }
+      session->start();
+    } catch (...) {
+      // The new connection is dropped (its socket closes); the listener goes on.
     }
-    session->start();
     self->accept(self);
   });
 }

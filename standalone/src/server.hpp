@@ -1,8 +1,10 @@
 // The HTTP/1.1 server around the handler: accepts on the listener, one task
-// per connection, a 5-second limit for reading a request's header block and no
-// other time limits, and a graceful shutdown. Each connection lives on one of
-// the worker contexts; every context (the listener's too) must be run by one
-// thread only, which is what keeps a connection's steps in order without a strand.
+// per connection, a 5-second limit for reading a request's header block, a
+// second at most for dropping what a client still sends after an answer that
+// closes its connection, no other time limits, and a graceful shutdown. Each
+// connection lives on one of the worker contexts; every context (the
+// listener's too) must be run by one thread only, which is what keeps a
+// connection's steps in order without a strand.
 #pragma once
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>

@@ -268,6 +268,66 @@ TEST(Launcher, MalformedRequestIsAnsweredAndServingGoesOn) {
   EXPECT_EQ(r->status, 200);
 }
 
+// No header a client sends ends the server: an oversized one is refused with
+// 431 on that connection only, and a crowded cookie jar of another local page
+// is no reason to refuse the game. After each request the same server still
+// serves the page.
+TEST(Launcher, OversizedHeadersNeverEndTheServer) {
+  Child c({exe, "-no-browser", "-port", "0"});
+  int port = c.port_from_banner();
+  ASSERT_GT(port, 0);
+  const auto index = read_file(stage + "/index.html");
+  std::string jar;
+  for (int i = 0; i < 20; ++i) jar += (i ? "; c" : "c") + std::to_string(i) + "=" + std::string(4096, 'v');
+  std::string many;
+  while (many.size() <= (1u << 20)) many += "X-" + std::to_string(many.size()) + ": v\r\n";
+  struct Case {
+    std::string name, request;
+    int status;  // 431: refused and closed
+  } cases[] = {
+      {"huge value", "GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(65534, 'v') + "\r\n\r\n", 431},
+      {"huge name", "GET / HTTP/1.1\r\nHost: x\r\n" + std::string(65534, 'n') + ": v\r\n\r\n", 431},
+      {"very many fields", "GET / HTTP/1.1\r\nHost: x\r\n" + many + "\r\n", 431},
+      {"huge cookie over the whole limit",
+       "GET / HTTP/1.1\r\nHost: x\r\nCookie: " + std::string(1100000, 'c') + "\r\n\r\n", 431},
+      {"preflight with a long header name",
+       "OPTIONS / HTTP/1.1\r\nHost: x\r\nOrigin: http://localhost:3000\r\nAccess-Control-Request-Method: GET\r\n"
+       "Access-Control-Request-Headers: " + std::string(70000, 'h') + "\r\n\r\n",
+       431},
+      {"twenty 4 KB cookies", "GET / HTTP/1.1\r\nHost: x\r\nCookie: " + jar + "\r\nRange: bytes=0-9\r\n\r\n", 206},
+      {"one cookie line of 65,534 bytes", "GET / HTTP/1.1\r\nHost: x\r\nCookie: " + std::string(65534, 'c') + "\r\n\r\n",
+       200},
+  };
+  for (const auto& k : cases) {
+    Conn conn(port);
+    ASSERT_TRUE(conn.send(k.request)) << k.name;
+    auto r = conn.reply();
+    ASSERT_TRUE(r) << k.name;
+    EXPECT_EQ(r->status, k.status) << k.name;
+    EXPECT_EQ(r->header("cache-control"), "no-cache") << k.name;
+    if (k.status == 431) {
+      EXPECT_EQ(r->header("connection"), "close") << k.name;
+      EXPECT_TRUE(conn.closed_by_peer()) << k.name;
+    } else {
+      EXPECT_TRUE(r->body == (k.status == 206 ? index.substr(0, 10) : index)) << k.name;
+      // A cookie jar does not cost the connection either.
+      ASSERT_TRUE(conn.send("GET /__conch_cove_health__ HTTP/1.1\r\nHost: x\r\nCookie: " + jar + "\r\n\r\n"))
+          << k.name;
+      auto again = conn.reply();
+      ASSERT_TRUE(again) << k.name;
+      EXPECT_EQ(again->status, 200) << k.name;
+    }
+    auto page = get(port, "/");
+    ASSERT_TRUE(page) << "after " << k.name << ": " << c.err();
+    EXPECT_EQ(page->status, 200) << k.name;
+    EXPECT_TRUE(page->body == index) << k.name;
+  }
+  EXPECT_FALSE(c.wait(0ms));
+  c.signal(SIGINT);
+  EXPECT_EQ(c.wait(4s), 0);
+  EXPECT_EQ(c.err(), "");
+}
+
 // The answer's framing and connection headers as they leave the socket: a
 // HEAD answer carries the length but no body, pipelined answers follow each
 // other in order, and each protocol version keeps or closes as it asks.

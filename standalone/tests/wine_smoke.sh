@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the Windows build under Wine: the version line, serving on a
-# free port, the same fingerprint as the host build, files byte for byte, and a
-# graceful stop on Ctrl+C. Usage: wine_smoke.sh <exe> <host exe> <staged tree> <wine prefix>
+# free port, the same fingerprint as the host build, oversized headers, files
+# byte for byte, and a graceful stop on Ctrl+C. Usage: wine_smoke.sh <exe> <host exe> <staged tree> <wine prefix>
 set -uo pipefail
 exe=$1 host=$2 stage=$3
 export WINEPREFIX=$4 WINEDEBUG=-all
@@ -55,6 +55,14 @@ port=$(port_of "$tmp/win.out" 90) || fail "no address line: $(cat "$tmp/win.out"
 health=$(curl -s --max-time 5 "http://127.0.0.1:$port/__conch_cove_health__")
 [ -n "$host_health" ] && [ "$health" = "$host_health" ] || fail "health record '$health' differs from the host's '$host_health'"
 
+# An oversized header is refused and a crowded cookie jar is served; the page
+# is checked after both.
+code=$(curl -s -o /dev/null -w '%{http_code}' --max-time 5 -H "X-Big: $(head -c 65534 /dev/zero | tr '\0' v)" \
+  "http://127.0.0.1:$port/")
+[ "$code" = 431 ] || fail "a header of 65,534 bytes answered $code"
+jar=$(for i in $(seq 20); do printf 'c%d=%s; ' "$i" "$(head -c 4096 /dev/zero | tr '\0' v)"; done)
+code=$(curl -s -o /dev/null -w '%{http_code}' --max-time 5 -H "Cookie: $jar" "http://127.0.0.1:$port/")
+[ "$code" = 200 ] || fail "twenty 4 KB cookies answered $code"
 curl -s --max-time 10 "http://127.0.0.1:$port/" | cmp -s - "$stage/index.html" || fail "/ differs from index.html"
 largest=$(cd "$stage" && find . -type f -printf '%s %P\n' | sort -n | tail -1 | cut -d' ' -f2-)
 curl -s --max-time 30 "http://127.0.0.1:$port/${largest// /%20}" | cmp -s - "$stage/$largest" || fail "$largest differs"
