@@ -114,7 +114,7 @@ test('a creature close in front of the hero is drawn under him; elsewhere the fo
 
 test('the camp fire\'s dashed spot says what goes there until the fire is built', () => {
   const at = [1008 - 200, 954 - 120];
-  assert.ok(frame({ build: {} }, ...at).words.has('建造篝火 · E'), 'an empty spot');
-  assert.ok(!frame({ build: { fire: true }, fuel: 30 }, ...at).words.has('建造篝火 · E'), 'a fire built');
+  assert.ok(frame({ build: {} }, ...at).words.has('篝火 · E'), 'an empty spot');
+  assert.ok(!frame({ build: { fire: true }, fuel: 30 }, ...at).words.has('篝火 · E'), 'a fire built');
   assert.ok(frame({ build: { fire: true } }, ...at).words.has('南岸营地'), 'the camp keeps its name');
 });

@@ -15,8 +15,8 @@ import { inView, rectInView, labelInView, spriteInView, assetInView } from './in
 
 // Labels of the camp's things: words, baseline dy below the thing's point.
 const CAMP_LABEL = { text: '南岸营地', dy: -47, color: '#eee3b8' };
-// Until the fire is built its dashed spot says what goes there.
-const FIRE_SITE_LABEL = { text: '建造篝火 · E', dy: 22, color: '#e2dca4' };
+// Until the fire is built its dashed spot says what goes there, inside it.
+const FIRE_SITE_LABEL = { text: '篝火 · E', dy: -3, color: '#e2dca4' };
 const CHEST_LABEL = { text: '营地储物箱', dy: -30, color: '#e8d9ae' };
 const CELLAR_LABEL = { text: '食物地窖', dy: 11, color: '#d2dcaa' };
 const BED_LABEL = { text: '营地铺盖', dy: -27, color: '#b9c9ae' };
