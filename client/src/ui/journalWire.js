@@ -13,7 +13,7 @@ import { deposit, withdraw, storeAll } from '../sim/stores.js';
 import { fuelFire } from '../sim/tick.js';
 import { toast } from './hud.js';
 import { closeModal } from './dialog.js';
-import { setJournal, showTab, setCraftGroup, renderTab } from './journal.js';
+import { setJournal, showTab, setCraftGroup, renderTab, settleTab } from './journal.js';
 import { showCampStorage, setStorageQuantity, storageOpen } from './campStorage.js';
 import { showCamp, itemModal, refreshCampModal } from './camp.js';
 import { registerPlaces } from './places.js';
@@ -67,7 +67,9 @@ function ignoreRepeatClicks(e) {
 
 export function installJournal() {
   installActions({ openPanel, closePanel });
-  document.getElementById('tabContent')?.addEventListener('click', ignoreRepeatClicks, true);
+  const tabs = document.getElementById('tabContent');
+  tabs?.addEventListener('click', ignoreRepeatClicks, true);
+  tabs?.addEventListener('pointerleave', settleTab);
   registerPlaces(CAMP_PLACES);
   installPort({
     refreshCampModal,
