@@ -151,6 +151,7 @@ const box = (page, sel) => page.$eval(sel, (el) => {
   const r = el.getBoundingClientRect();
   return { x: r.x, y: r.y, width: r.width, height: r.height, bottom: r.bottom };
 });
+const recipeIds = (page) => page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
 const recipeAt = (page, x, y) => page.evaluate(([px, py]) =>
   document.elementFromPoint(px, py)?.closest('[data-recipe]')?.dataset.recipe ?? null, [x, y]);
 
@@ -233,7 +234,7 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
       await page.mouse.move(x, y);
       const aimed = await recipeAt(page, x, y);
       assert.ok(aimed);
-      const ids = () => page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
+      const ids = () => recipeIds(page);
       const order = await ids();
       await page.keyboard.press('8');
       await toastIs(page, '制作完成：营地篝火');
@@ -260,7 +261,7 @@ test('a card made under the pointer stays where it stood until the pointer leave
     await stockedRun(page, PLENTY);
     await page.keyboard.press('c');
     await page.waitForSelector('#journalPanel:not([hidden]) .rank-0 .craft-btn');
-    const ids = () => page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
+    const ids = () => recipeIds(page);
     const made = await page.$eval('.rank-0', (c) => c.dataset.recipe);
     const button = await box(page, `[data-recipe="${made}"] .craft-btn`);
     const x = button.x + button.width / 2;
