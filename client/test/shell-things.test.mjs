@@ -104,10 +104,11 @@ test('a creature close in front of the hero is drawn under him; elsewhere the fo
     // [why, wolf from the hero, tree from the hero or none, order]
     ['a wolf a step in front, overlapping him', [6, 12], null, ['wolf', 'hero']],
     ['a wolf just in front and a little aside', [-30, 25], null, ['wolf', 'hero']],
+    ['a wolf 40 in front, where a deer would still reach up over him', [0, 40], null, ['wolf', 'hero']],
     ['a wolf behind him', [4, -10], null, ['wolf', 'hero']],
-    ['a wolf well in front, clear of his body', [0, 45], null, ['hero', 'wolf']],
+    ['a wolf well in front, clear of his body', [0, 50], null, ['hero', 'wolf']],
     ['a wolf in front but well off to his side', [70, 12], null, ['hero', 'wolf']],
-    ['a tree in front of him still covers him', [0, 45], [0, 10], ['hero', 'tree', 'wolf']],
+    ['a tree in front of him still covers him', [0, 50], [0, 10], ['hero', 'tree', 'wolf']],
   ];
   for (const [why, wolfAt, treeAt, order] of CASES) assert.deepEqual(drawOrder(wolfAt, treeAt), order, why);
 });

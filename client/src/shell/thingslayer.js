@@ -198,9 +198,10 @@ function shelterInView(s) {
 }
 
 // A creature just in front of the hero would cover him in a fight, his
-// facing too: it is drawn just before him instead. Farther in front, or
-// off to his side, it keeps its place by its foot point.
-const HERO_COVER = { depth: 30, side: 48 };
+// facing too: it is drawn just before him instead. Farther in front than
+// the tallest creature stands (the deer and the ruins' guardian, 44), or off
+// to his side, it keeps its place by its foot point.
+const HERO_COVER = { depth: 45, side: 48 };
 function creatureDepth(c, p) {
   const dy = c.y - p.y;
   return dy > 0 && dy < HERO_COVER.depth && Math.abs(c.x - p.x) < HERO_COVER.side ? p.y : c.y;
