@@ -7,6 +7,8 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { FIXED_CARDS, middleCover } from '../src/shell/arrange.js';
+import { cameraLift } from '../src/shell/view.js';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // A benchmark may point at another build of the launcher.
@@ -319,4 +321,23 @@ export async function walkSquare(page, seconds) {
     await page.waitForTimeout(leg);
     await page.keyboard.up(key);
   }
+}
+
+// Where the hero's foot point is on the page (CSS pixels), away from the
+// world's edges, and the CSS pixels to a world pixel: the camera sets him in
+// the middle of what the fixed cards leave free of the scene.
+export async function heroOnPage(page) {
+  const at = await page.evaluate((selector) => {
+    const stage = document.getElementById('playStage').getBoundingClientRect();
+    const canvas = document.getElementById('game');
+    const r = canvas.getBoundingClientRect();
+    const cards = [...document.querySelectorAll(selector)].map((el) => {
+      const b = el.getBoundingClientRect();
+      return { x: b.left - stage.left, y: b.top - stage.top, w: b.width, h: b.height };
+    });
+    return { stage: { w: stage.width, h: stage.height }, box: { x: r.x, y: r.y, w: r.width }, view: { w: canvas.width, h: canvas.height }, cards };
+  }, FIXED_CARDS);
+  const scale = at.box.w / at.view.w;
+  const lift = cameraLift(middleCover(at.cards, at.stage.w, at.stage.h), scale);
+  return { x: at.box.x + (at.view.w / 2) * scale, y: at.box.y + (at.view.h / 2 - lift) * scale, scale };
 }

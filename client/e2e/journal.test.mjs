@@ -151,6 +151,7 @@ const box = (page, sel) => page.$eval(sel, (el) => {
   const r = el.getBoundingClientRect();
   return { x: r.x, y: r.y, width: r.width, height: r.height, bottom: r.bottom };
 });
+const recipeIds = (page) => page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
 const recipeAt = (page, x, y) => page.evaluate(([px, py]) =>
   document.elementFromPoint(px, py)?.closest('[data-recipe]')?.dataset.recipe ?? null, [x, y]);
 
@@ -223,8 +224,9 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
       await page.waitForSelector('[data-group="营地"].active');
       await page.click('[data-group="全部"]');
 
-      // A rebuild that reorders the cards (the fire is built from the hotbar, so
-      // the cards above change rank) leaves the card under the pointer in place.
+      // A rebuild that changes ranks (the fire is built from the hotbar) leaves
+      // every card where it stood while the pointer is over the list, and the
+      // card under the pointer with them; away from it the cards take their ranks.
       await scrollDown(page);
       const mid = await box(page, '#tabContent');
       const x = mid.x + mid.width / 2;
@@ -232,11 +234,15 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
       await page.mouse.move(x, y);
       const aimed = await recipeAt(page, x, y);
       assert.ok(aimed);
-      const order = await page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe));
+      const ids = () => recipeIds(page);
+      const order = await ids();
       await page.keyboard.press('8');
       await toastIs(page, '制作完成：营地篝火');
-      assert.notDeepEqual(await page.$$eval('[data-recipe]', (c) => c.map((e) => e.dataset.recipe)), order);
+      await page.waitForFunction(() => document.querySelector('[data-recipe="fire"] .craft-btn')?.disabled);
+      assert.deepEqual(await ids(), order);
       assert.equal(await recipeAt(page, x, y), aimed);
+      await page.mouse.move(20, 400);
+      await page.waitForFunction((before) => [...document.querySelectorAll('[data-recipe]')].map((e) => e.dataset.recipe).join() !== before, order.join());
 
       await toTitle(page);
       const after = await saved(page);
@@ -247,6 +253,34 @@ test('each tab opens at its top, a rebuild keeps what is under the pointer, and 
       assert.deepEqual(errors, []);
     });
   });
+
+test('a card made under the pointer stays where it stood until the pointer leaves the list', LIMIT, async () => {
+  await withBrowser(async (browser) => {
+    const page = await browser.context.newPage();
+    const errors = watchErrors(page);
+    await stockedRun(page, PLENTY);
+    await page.keyboard.press('c');
+    await page.waitForSelector('#journalPanel:not([hidden]) .rank-0 .craft-btn');
+    const ids = () => recipeIds(page);
+    const made = await page.$eval('.rank-0', (c) => c.dataset.recipe);
+    const button = await box(page, `[data-recipe="${made}"] .craft-btn`);
+    const x = button.x + button.width / 2;
+    const y = button.y + button.height / 2;
+    const order = await ids();
+    await page.mouse.click(x, y);
+    await page.waitForFunction((id) => document.querySelector(`[data-recipe="${id}"] .craft-btn`).disabled, made);
+    assert.deepEqual(await ids(), order, 'no card moved');
+    assert.equal(await recipeAt(page, x, y), made, 'the made card is still under the pointer');
+    assert.equal(await text(page, `[data-recipe="${made}"] .craft-btn`), '已完成');
+    await shot(page, 'craft-made-in-place');
+    // Away from the list, the made card joins the done ones at the end.
+    await page.mouse.move(20, 400);
+    await page.waitForFunction((id) => document.querySelector('[data-recipe]:last-child')?.dataset.recipe === id
+      || [...document.querySelectorAll('[data-recipe]')].slice(-3).some((c) => c.dataset.recipe === id), made);
+    assert.notDeepEqual(await ids(), order);
+    assert.deepEqual(errors, []);
+  });
+});
 
 test('the camp tab opens the expedition journal', LIMIT, async () => {
   await withBrowser(async (browser) => {

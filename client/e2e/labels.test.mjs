@@ -63,8 +63,10 @@ test('labels by the cards and the top edge are moved into view or left out, neve
   try {
     const { page, errors } = await newSavedRun(browser, game.url);
     // Walking south past the wreck, its name reaches the top edge; east of
-    // the camp, its names slide under the time and objective cards.
-    for (const [name, x, y] of [['wreck', 425, 925], ['wreck-further', 425, 935], ['camp', 1290, 1010], ['camp-nearer', 1260, 1000]]) {
+    // the camp, its names slide under the time and objective cards. (The
+    // view is the same as ever: the hero stands 63 pixels above its centre,
+    // in the middle of what the cards leave free.)
+    for (const [name, x, y] of [['wreck', 425, 874], ['wreck-further', 425, 884], ['camp', 1290, 959], ['camp-nearer', 1260, 949]]) {
       await playAt(page, x, y);
       const ink = await inkUnderCards(page);
       await page.screenshot({ path: join(game.review, `labels-${name}.png`) });

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, AUTO_SAVE, heroOnPage,
 } from './harness.mjs';
 import { initExpedition, readyForPlay } from '../src/sim/state.js';
 import { canPlace } from '../src/sim/shelters.js';
@@ -53,10 +53,7 @@ test('a tent placed with the mouse, rested in, kept over a reload, and loot besi
     }
     spots.sort((a, b) => Math.hypot(...a) - Math.hypot(...b));
     assert.ok(spots.length > 0, 'some open ground near the hero');
-    const box = await page.$eval('#game', (c) => {
-      const r = c.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2, scale: r.width / c.width };
-    });
+    const box = await heroOnPage(page);
     let placed = false;
     for (const [dx, dy] of spots.slice(0, 6)) {
       await page.mouse.move(box.x + dx * box.scale, box.y + dy * box.scale);

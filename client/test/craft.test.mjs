@@ -196,5 +196,9 @@ test('crafting list: ranked, catalogue order within a rank, filtered by group', 
   assert.equal(list[8].recipe.id, 'bench');
   Object.assign(G.bag, { wood: 5, stone: 5 });
   G.tools.axe = true;
-  assert.deepEqual(craftingList(G, '工具').map((c) => c.recipe.id), ['pick', 'spear', 'bag', 'coat', 'trap', 'axe']);
+  // The iron tools keep their expedition group and are found beside the stone ones too.
+  assert.deepEqual(craftingList(G, '工具').map((c) => c.recipe.id), ['pick', 'spear', 'bag', 'coat', 'trap', 'ironpick', 'ironaxe', 'axe']);
+  assert.deepEqual(craftingList(G, '探索').map((c) => c.recipe.id), ['torch', 'lantern', 'ironpick', 'ironaxe', 'pack']);
+  assert.equal(recipeById('ironpick').group, '探索');
+  assert.equal(craftingList(G).filter((c) => c.recipe.id === 'ironpick').length, 1, 'listed once under 全部');
 });

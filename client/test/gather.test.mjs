@@ -1,6 +1,6 @@
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { nearest, interact, collectBatch } from '../src/sim/gather.js';
+import { nearest, interact, interactionTarget, collectBatch } from '../src/sim/gather.js';
 import { cleanLoot } from '../src/sim/loot.js';
 import { worldNow } from '../src/sim/clock.js';
 import { weight } from '../src/sim/stores.js';
@@ -260,6 +260,48 @@ test('held E repeats at the cooldown; arriving at a tapped thing uses it', () =>
   run(H, 0.1, inp);
   assert.equal(inp.pointerMove, null);
   assert.equal(H.bag.berry >= 2, true);
+});
+
+test('held E keeps to the thing it was pressed at until that is spent or out of reach', () => {
+  // Iron 30 to the right, coal 36 to the left: the press names the iron.
+  const fresh = () => {
+    const iron = node('iron', 30, 0, { amount: 6, max: 6 });
+    const coal = node('coal', -36, 0, { amount: 40, max: 40 });
+    const G = scene([iron, coal], { tools: { pick: true } });
+    return { G, iron, coal };
+  };
+  const held = () => input({ keys: { e: true } });
+
+  // He drifts a little left while holding: the coal is now the nearer, the iron still in reach.
+  let { G, iron, coal } = fresh();
+  interact(G);
+  G.p.x -= 8;
+  assert.equal(nearest(G), coal, 'the coal is nearer now');
+  assert.equal(interactionTarget(G), iron, 'the prompt still names the iron');
+  run(G, 1.5, held());
+  assert.equal(G.bag.coal, 0, 'no coal mined while the iron lasts');
+  assert.equal(iron.amount, 0, 'the iron was mined out');
+  // Spent, the iron gives way to the next nearest.
+  run(G, 1.5, held());
+  assert.ok(G.bag.coal > 0, 'then the coal');
+
+  // Out of reach, the kept thing gives way too.
+  ({ G, iron, coal } = fresh());
+  interact(G);
+  G.p.x -= 20;
+  run(G, 1.5, held());
+  assert.equal(G.bag.iron, 2, 'only the press mined iron');
+  assert.ok(G.bag.coal > 0);
+
+  // Let go, the prompt names the nearest again and the next press takes it.
+  ({ G, iron, coal } = fresh());
+  interact(G);
+  G.p.x -= 8;
+  run(G, 0.2, input());
+  assert.equal(interactionTarget(G), coal);
+  run(G, 1);
+  interact(G);
+  assert.equal(G.bag.coal, 2);
 });
 
 test('held E says a refusal once per press, while gathering repeats', () => {

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {
   addItem, spend, capacity, weight, deposit, withdraw, storeAll, transferCount, moveStock, canDeposit,
 } from '../src/sim/stores.js';
-import { eat, ageFood, foodFreshness } from '../src/sim/food.js';
+import { eat, discard, ageFood, foodFreshness } from '../src/sim/food.js';
 import { state, recorder, resetPort, close } from './tick-fixture.mjs';
 
 afterEach(resetPort);
@@ -156,6 +156,31 @@ test('a camp store never passes ten million of one item', () => {
 test('transferCount', () => {
   const cases = [[1, 5, 1], [10, 5, 5], ['all', 5, 5], ['all', 0, 0], [0, 5, 0], [-3, 5, 0], [2.5, 5, 0], ['10', 5, 0]];
   for (const [q, have, n] of cases) assert.equal(transferCount(q, have), n, `${q} of ${have}`);
+});
+
+test('discarding drops one, ten or the whole stack, never a quest item', () => {
+  const CASES = [
+    // [why, carried, key, quantity, dropped, left]
+    ['one by default', { wood: 24 }, 'wood', undefined, 1, 23],
+    ['ten of twenty-four', { wood: 24 }, 'wood', 10, 10, 14],
+    ['ten of four drops the four', { stone: 4 }, 'stone', 10, 4, 0],
+    ['the whole stack', { ore: 37 }, 'ore', 'all', 37, 0],
+    ['none carried', {}, 'wood', 'all', 0, 0],
+    ['a quest item stays', { part: 2 }, 'part', 'all', 0, 2],
+    ['a quantity that is no count', { wood: 5 }, 'wood', -3, 0, 5],
+  ];
+  for (const [why, carried, key, quantity, dropped, left] of CASES) {
+    const G = bag(state(), carried);
+    const before = weight(G);
+    assert.equal(discard(G, key, quantity), dropped, why);
+    assert.equal(G.bag[key] || 0, left, why);
+    if (key !== 'part') assert.equal(weight(G), before - dropped, `${why}: the room freed`);
+  }
+  // A perishable stack dropped whole leaves no age behind for the next one.
+  const G = bag(state(), { berry: 12 });
+  G.freshness.bag.berry = 300;
+  discard(G, 'berry', 'all');
+  assert.equal(G.freshness.bag.berry, 0);
 });
 
 test('eating: effects, limits and the things that are not eaten', () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { art } from '../src/shell/art.js';
 import { S } from '../src/shell/context.js';
 import { renderHooks } from '../src/shell/scene.js';
-import { thingList, collectThings } from '../src/shell/thingslayer.js';
+import { thingList, collectThings, moving } from '../src/shell/thingslayer.js';
 import { flushText } from '../src/shell/textlayer.js';
 import { landmarks } from '../src/data/world.js';
 import { fakeTextLayer, pictureContext, fakeDocument } from './fake-canvas.mjs';
@@ -83,4 +83,39 @@ test('a thing is drawn when its picture or its label may show, and left out when
     // A thing kept for its label is drawn whole; its picture costs nothing off the view.
     assert.equal(pictures.has(picture), shows, `${why}: its picture`);
   }
+});
+
+// Which of the hero, a wolf and a tree standing around him is drawn when:
+// the drawing order of one frame (in the cave, where no camp stands).
+function drawOrder(wolfAt, treeAt) {
+  const hero = { x: 1200, y: 1100 };
+  S.G = {
+    area: 'cave', p: hero, build: {}, traps: [], shelters: [],
+    entities: treeAt ? [{ id: 7, type: 'tree', x: hero.x + treeAt[0], y: hero.y + treeAt[1], amount: 3 }] : [],
+    enemies: [{ type: 'wolf', x: hero.x + wolfAt[0], y: hero.y + wolfAt[1], hp: 40, hit: 0 }],
+  };
+  S.view = VIEW;
+  const items = collectThings(thingList(), 1000, 1000, VIEW.w, VIEW.h);
+  return items.map((it) => (it.a === S.G.enemies[0] ? 'wolf' : it.a === S.G.entities[0] ? 'tree' : moving(it) ? 'hero' : 'other'));
+}
+
+test('a creature close in front of the hero is drawn under him; elsewhere the foot points decide', () => {
+  const CASES = [
+    // [why, wolf from the hero, tree from the hero or none, order]
+    ['a wolf a step in front, overlapping him', [6, 12], null, ['wolf', 'hero']],
+    ['a wolf just in front and a little aside', [-30, 25], null, ['wolf', 'hero']],
+    ['a wolf 40 in front, where a deer would still reach up over him', [0, 40], null, ['wolf', 'hero']],
+    ['a wolf behind him', [4, -10], null, ['wolf', 'hero']],
+    ['a wolf well in front, clear of his body', [0, 50], null, ['hero', 'wolf']],
+    ['a wolf in front but well off to his side', [70, 12], null, ['hero', 'wolf']],
+    ['a tree in front of him still covers him', [0, 50], [0, 10], ['hero', 'tree', 'wolf']],
+  ];
+  for (const [why, wolfAt, treeAt, order] of CASES) assert.deepEqual(drawOrder(wolfAt, treeAt), order, why);
+});
+
+test('the camp fire\'s dashed spot says what goes there until the fire is built', () => {
+  const at = [1008 - 200, 954 - 120];
+  assert.ok(frame({ build: {} }, ...at).words.has('篝火 · E'), 'an empty spot');
+  assert.ok(!frame({ build: { fire: true }, fuel: 30 }, ...at).words.has('篝火 · E'), 'a fire built');
+  assert.ok(frame({ build: { fire: true } }, ...at).words.has('南岸营地'), 'the camp keeps its name');
 });

@@ -1,8 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  ZOOM_LEVELS, initialScale, viewSize, zoomLabel, stepZoom, canZoomIn, canZoomOut, cameraFor, screenToWorld,
+  ZOOM_LEVELS, initialScale, viewSize, zoomLabel, stepZoom, canZoomIn, canZoomOut, cameraFor, cameraLift, screenToWorld,
 } from '../src/shell/view.js';
+import { middleCover } from '../src/shell/arrange.js';
 import { WORLD_W, WORLD_H } from '../src/data/world.js';
 
 test('the drawing buffer is the box over the zoom, never below 180 × 100', () => {
@@ -36,6 +37,42 @@ test('the camera keeps the hero 12 pixels above centre and stops at the world ed
   assert.deepEqual(cameraFor(2010, 1580, view, WORLD_W, WORLD_H), { x: WORLD_W - 400, y: WORLD_H - 200 });
   // A view wider than the world stays at 0 rather than going negative.
   assert.deepEqual(cameraFor(1000, 800, { w: 2400, h: 1700 }, WORLD_W, WORLD_H), { x: 0, y: 0 });
+});
+
+// The play area and its fixed cards as the page lays them out (CSS pixels,
+// measured in Chromium): the hero's foot on screen between them.
+const card = (x, y, w, h) => ({ x, y, w, h });
+const LAYOUTS = [
+  ['1280 × 720', [1280, 639], 1.75, [card(12, 12, 244, 213), card(939, 12, 329, 34), card(1142, 58, 126, 124),
+    card(360, 460, 560, 167), card(12, 540, 104, 32), card(12, 580, 165, 47)]],
+  ['1920 × 1080', [1920, 999], 1.75, [card(12, 12, 244, 213), card(1579, 12, 329, 34), card(1782, 58, 126, 124),
+    card(680, 820, 560, 167), card(12, 900, 104, 32), card(12, 940, 165, 47)]],
+  // A phone upright: the left cards and the touch buttons reach past the middle.
+  ['390 × 844, touch', [390, 746], 1.6, [card(8, 8, 203, 213), card(246, 8, 136, 75), card(294, 84, 88, 93),
+    card(8, 619, 374, 119), card(8, 467, 104, 32), card(20, 513, 92, 92), card(166, 533, 208, 72)]],
+  ['844 × 390, sideways', [844, 309], 1.6, [card(12, 12, 244, 177), card(648, 12, 184, 75),
+    card(200, 182, 444, 115), card(12, 210, 104, 32), card(12, 250, 165, 47)]],
+];
+// The hero's picture reaches this far above his foot point (world pixels).
+const HERO_HEIGHT = 40;
+
+test('the hero stands in the middle of what the cards leave free, clear of the bottom panel', () => {
+  const hero = { x: 1000, y: 800 };
+  for (const [why, [w, h], scale, cards] of LAYOUTS) {
+    const cover = middleCover(cards, w, h);
+    const view = viewSize(w, h, scale);
+    const cam = cameraFor(hero.x, hero.y, view, WORLD_W, WORLD_H, undefined, cameraLift(cover, scale));
+    const css = h / view.h;
+    const foot = (hero.y - Math.floor(cam.y)) * css;
+    const head = foot - HERO_HEIGHT * css;
+    const below = h - cover.bottom - foot;
+    assert.ok(head > cover.top && below > 0, `${why}: the hero between the cards (${cover.top} < ${head}, ${foot} < ${h - cover.bottom})`);
+    // The foot stands a little above the band's middle, so the body is centred in it.
+    assert.ok(Math.abs(below - (foot - cover.top) - 2 * 12 * css) <= 2 * css, `${why}: room below ${below}, above ${foot - cover.top}`);
+  }
+  // With no card over the middle the hero keeps to 12 above the view's centre.
+  assert.equal(cameraLift(middleCover([], 1280, 639), 1.75), 12);
+  assert.equal(cameraLift(null, 1.75), 12);
 });
 
 test('a pointer converts to the world point under it', () => {

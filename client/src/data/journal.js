@@ -115,6 +115,11 @@ export const itemDialogTexts = {
   fresh: (pct) => `新鲜度 ${pct}% · 变质后可堆肥`,
   eat: '食用一份',
   discard: '丢弃一份，腾出空间',
+  // Freeing room without a click per unit.
+  discardTen: '丢弃 10 份',
+  discardAll: (n) => `全部丢弃 · ${n} 份`,
+  storeAll: { storage: '全部存入营地储物箱', cellar: '全部存入食物地窖' },
+  dropped: (n, name) => `已丢弃 ${n} 份${name}。`,
   close: '收好背包',
 };
 

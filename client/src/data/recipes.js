@@ -24,6 +24,9 @@ export const lateRecipes = [
 export const KIND_GROUP = { meal: '食物', build: '营地', other: '工具' };
 export const ALL_GROUP = '全部';
 export const CRAFT_GROUPS = [ALL_GROUP, '工具', '营地', '狩猎', '加工', '探索', '航海', '食物'];
+// Recipes a filter shows beside its own group's: the iron tools, which
+// belong to the expedition, are also where the stone ones they replace are.
+export const ALSO_IN_GROUP = { 工具: ['ironpick', 'ironaxe'] };
 
 // The meal takes the first of these the hero can pay.
 export const MEAL_COSTS = [{ fish: 1 }, { berry: 3 }];

@@ -18,7 +18,7 @@ export const BUTTON_ATTRS = [
   'data-shelter', 'data-group', 'data-farm', 'data-save-slot', 'data-load-slot',
   'data-load-auto', 'data-load-recovery', 'data-export-save', 'data-delete-save',
   'data-hot', 'data-craft', 'data-item', 'data-close', 'data-storage-quantity',
-  'data-deposit', 'data-withdraw', 'data-eat', 'data-discard',
+  'data-deposit', 'data-withdraw', 'data-eat', 'data-discard', 'data-item-store',
 ];
 
 // attribute → (value, button); id → (button). At most one id action runs.

@@ -15,6 +15,8 @@ import { inView, rectInView, labelInView, spriteInView, assetInView } from './in
 
 // Labels of the camp's things: words, baseline dy below the thing's point.
 const CAMP_LABEL = { text: '南岸营地', dy: -47, color: '#eee3b8' };
+// Until the fire is built its dashed spot says what goes there, inside it.
+const FIRE_SITE_LABEL = { text: '篝火 · E', dy: -3, color: '#e2dca4' };
 const CHEST_LABEL = { text: '营地储物箱', dy: -30, color: '#e8d9ae' };
 const CELLAR_LABEL = { text: '食物地窖', dy: 11, color: '#d2dcaa' };
 const BED_LABEL = { text: '营地铺盖', dy: -27, color: '#b9c9ae' };
@@ -39,6 +41,7 @@ function drawCamp(ctx) {
     ctx.setLineDash([3, 3]);
     ctx.strokeRect(camp.x - 20 + 0.5, camp.y - 20 + 0.5, 40, 29);
     ctx.setLineDash([]);
+    label(FIRE_SITE_LABEL, camp.x, camp.y);
   }
   label(CAMP_LABEL, camp.x, camp.y);
 }
@@ -122,7 +125,7 @@ function campInView(build) {
   const fire = build.fire
     ? spriteInView('fire', camp.x, camp.y, LIT)
     : rectInView(camp.x - 21, camp.y - 21, camp.x + 22, camp.y + 11);
-  return fire || labelNear(CAMP_LABEL, camp.x, camp.y);
+  return fire || labelNear(CAMP_LABEL, camp.x, camp.y) || (!build.fire && labelNear(FIRE_SITE_LABEL, camp.x, camp.y));
 }
 
 function gardenInView() {

@@ -15,6 +15,7 @@ export const S = {
   holdInteract: false, // the touch interact button is held
   view: { w: 640, h: 360 }, // drawing buffer in world pixels
   cam: { x: 0, y: 0 }, // world point at the view's top-left
+  viewCover: null, // CSS pixels of the view's middle column under the cards: { top, bottom }
   viewScale: initialScale(typeof window === 'undefined' ? Infinity : window.innerWidth),
   terrain: null, // tile kinds of the current area
 };

@@ -3,7 +3,7 @@
 import { WORLD_W, WORLD_H } from '../data/world.js';
 import { art } from './art.js';
 import { S, pageTime } from './context.js';
-import { cameraFor } from './view.js';
+import { cameraFor, cameraLift } from './view.js';
 import { flushText } from './textlayer.js';
 import { sceneContext, currentArea, SCENE_BACK } from './scene.js';
 import * as ground from './groundlayer.js';
@@ -19,7 +19,7 @@ const frame = { ctx: null, G: null, t: 0, ox: 0, oy: 0, view: null, area: null, 
 function begin(ctx) {
   const G = S.G;
   const { view } = S;
-  const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H, S.cam);
+  const cam = cameraFor(G.p.x, G.p.y, view, WORLD_W, WORLD_H, S.cam, cameraLift(S.viewCover, S.viewScale));
   const area = currentArea();
   // Fields set one by one: the frame record is reused, nothing is allocated.
   frame.ctx = ctx;

@@ -197,6 +197,16 @@ function shelterInView(s) {
   return !!type && labelInView(type.name, s.x, s.y - shelterAbove(s));
 }
 
+// A creature just in front of the hero would cover him in a fight, his
+// facing too: it is drawn just before him instead. Farther in front than
+// the tallest creature stands (the deer and the ruins' guardian, 44), or off
+// to his side, it keeps its place by its foot point.
+const HERO_COVER = { depth: 45, side: 48 };
+function creatureDepth(c, p) {
+  const dy = c.y - p.y;
+  return dy > 0 && dy < HERO_COVER.depth && Math.abs(c.x - p.x) < HERO_COVER.side ? p.y : c.y;
+}
+
 function creatureInView(c) {
   const b = CREATURE_BAR;
   return spriteInView(c.type, c.x, c.y) || rectInView(c.x + b.dx - 1, c.y + b.dy - 1, c.x - b.dx + 1, c.y + b.dy + b.h + 1);
@@ -223,7 +233,8 @@ export function collectThings(list, x, y, w, h) {
   if (home) addCampThings(add);
   if (G.area === 'ruins') for (const a of RUIN_ARCHES) if (spriteInView('arch', a.x, a.y)) add(a.y, spriteAt, 'arch', a);
   for (const t of G.traps || []) if (spriteInView('trap', t.x, t.y)) add(t.y, spriteAt, 'trap', t);
-  for (const c of G.enemies || []) if (c.hp > 0 && creatureInView(c)) add(c.y, drawCreature, c, null);
+  // Added before the hero, so one sorted at his foot point is drawn under him.
+  for (const c of G.enemies || []) if (c.hp > 0 && creatureInView(c)) add(creatureDepth(c, G.p), drawCreature, c, null);
   add(G.p.y, drawHeroItem, null, null);
   wildDraw(add);
   const { items } = list;

@@ -6,8 +6,18 @@ export const MIN_VIEW_W = 180;
 export const MIN_VIEW_H = 100;
 // Narrow windows start one step wider so more of the island fits.
 export const NARROW_WINDOW = 700;
-// The hero stands this far above the view's centre.
+// The hero stands this far above the centre of what the cards leave free of
+// the view (the whole view when none covers its middle).
 export const CAMERA_LIFT = 12;
+
+// How far above the view's centre the hero stands, in world pixels, when
+// the cards cover `cover.top` and `cover.bottom` CSS pixels of the view's
+// middle column: in the middle of the band between them, so that what comes
+// at him from below is not under the bottom panel.
+export function cameraLift(cover, scale) {
+  if (!cover || !(scale > 0)) return CAMERA_LIFT;
+  return CAMERA_LIFT + Math.round((cover.bottom - cover.top) / (2 * scale));
+}
 
 export function initialScale(windowWidth) {
   return windowWidth < NARROW_WINDOW ? 1.6 : 1.75;
@@ -44,9 +54,9 @@ export function stepZoom(scale, direction) {
 // Top-left world point of the view; it stops at the world's borders and
 // stays at 0 when the view is larger than the world. Written into `out`
 // when given (the frame keeps one camera, nothing allocated).
-export function cameraFor(hx, hy, view, worldW, worldH, out = { x: 0, y: 0 }) {
+export function cameraFor(hx, hy, view, worldW, worldH, out = { x: 0, y: 0 }, lift = CAMERA_LIFT) {
   out.x = Math.max(0, Math.min(hx - view.w / 2, worldW - view.w));
-  out.y = Math.max(0, Math.min(hy - view.h / 2 + CAMERA_LIFT, worldH - view.h));
+  out.y = Math.max(0, Math.min(hy - view.h / 2 + lift, worldH - view.h));
   return out;
 }
 

@@ -2,7 +2,7 @@
 // order before anything is paid, what a making produces, and the status,
 // rank and label of each recipe in the crafting panel.
 import {
-  campRecipes, lateRecipes, KIND_GROUP, ALL_GROUP, MEAL_COSTS, CRAFT_ANYWHERE, FIRE_START_FUEL,
+  campRecipes, lateRecipes, KIND_GROUP, ALL_GROUP, ALSO_IN_GROUP, MEAL_COSTS, CRAFT_ANYWHERE, FIRE_START_FUEL,
   CRAFT_BURST, RANK, craftTexts as T, stateTexts as L,
 } from '../data/recipes.js';
 import { FULL_DURABILITY } from '../data/state.js';
@@ -137,7 +137,7 @@ export function recipeState(G, r) {
 // ranks keep catalogue order.
 export function craftingList(G, group = ALL_GROUP) {
   return recipes
-    .filter((r) => group === ALL_GROUP || r.group === group)
+    .filter((r) => group === ALL_GROUP || r.group === group || !!ALSO_IN_GROUP[group]?.includes(r.id))
     .map((r, i) => ({ recipe: r, state: recipeState(G, r), i }))
     .sort((a, b) => a.state.rank - b.state.rank || a.i - b.i)
     .map(({ recipe, state }) => ({ recipe, state }));

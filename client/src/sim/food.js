@@ -5,8 +5,8 @@ import {
 } from '../data/items.js';
 import { VITAL_MAX } from '../data/state.js';
 import { LIMITS } from '../data/limits.js';
-import { itemKeys, itemName } from './items.js';
-import { held, isFood, isPerishable } from './stores.js';
+import { itemKeys, itemName, isQuestItem } from './items.js';
+import { held, isFood, isPerishable, transferCount } from './stores.js';
 import { season } from './time.js';
 import { port } from './port.js';
 import { upTo } from './bounds.js';
@@ -63,13 +63,17 @@ export function eat(G, key) {
   return true;
 }
 
-// A carried unit that is not a quest item leaves the bag with no other effect.
-export function discard(G, key) {
-  if (held(G, 'bag', key) <= 0) return false;
-  G.bag[key] -= 1;
+// Carried units of an item that is not a quest item leave the bag with no
+// other effect: one, a whole number of them or "all" (as many as are
+// carried). The count dropped, 0 when none.
+export function discard(G, key, quantity = 1) {
+  if (isQuestItem(key)) return 0;
+  const n = transferCount(quantity, held(G, 'bag', key));
+  if (n <= 0) return 0;
+  G.bag[key] -= n;
   if (G.bag[key] === 0 && isPerishable(key)) placeAges(G, 'bag')[key] = 0;
   port.updateUI();
-  return true;
+  return n;
 }
 
 function iceboxAtHome(G) {

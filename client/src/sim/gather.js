@@ -253,15 +253,44 @@ const OPENS = new Set([
   'camp', 'beacon',
 ]);
 
+// What a held key works on: the thing named when it was pressed, kept while
+// some of it is left and it stays in reach, so that a nearer node the hero
+// drifts to does not take over; once it is spent or left behind, the next
+// nearest is kept in its turn.
+const hold = { G: null, target: null };
+
+function keptTarget(G) {
+  const t = hold.target;
+  if (hold.G !== G || !t || !(t.amount > 0) || !G.entities.includes(t)) return null;
+  return d2(G.p, t.x, t.y) < reach.entity * reach.entity ? t : null;
+}
+
+// The target the prompt names and the key acts on: while the key is held
+// the kept one, otherwise the nearest.
+export function interactionTarget(G) {
+  return keptTarget(G) || nearest(G);
+}
+
+// The key is up: the next press chooses afresh.
+export function releaseInteraction() {
+  hold.G = null;
+  hold.target = null;
+}
+
 // Acts on the current target: on a press of the key, and with `held` on each
 // step the key stays down. The shell calls this only during play.
 export function interact(G, held = false) {
+  if (!held) releaseInteraction();
   interaction(held, act, G);
 }
 
 function act(G) {
-  if (!G || G.dead || G.won || G.cool.gather > 0) return;
-  const t = nearest(G);
+  if (!G || G.dead || G.won) return;
+  const t = interactionTarget(G);
+  // Only things that can be used up are kept; places open once.
+  hold.G = G;
+  hold.target = t && Object.hasOwn(t, 'amount') ? t : null;
+  if (G.cool.gather > 0) return;
   const type = t?.type;
   if (!t) {
     refuse(T.nothing);

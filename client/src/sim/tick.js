@@ -13,7 +13,7 @@ import { areaKind, fireWarm } from './surroundings.js';
 import { heading, walk } from './walk.js';
 import { fall } from './hurt.js';
 import { updateWild } from './wild.js';
-import { interact } from './gather.js';
+import { interact, releaseInteraction } from './gather.js';
 import { attack, fireArrow, dash } from './combat.js';
 import { updateWildlife } from './creatures.js';
 import { spawnWildlife } from './spawns.js';
@@ -111,6 +111,7 @@ export function update(G, dt, input = {}) {
   walk(G, dx, dy, dt);
   const keys = input.keys || {};
   if (keys.e || input.holdInteract) interact(G, true);
+  else releaseInteraction();
   if (keys[' ']) attack(G);
   if (keys.f) fireArrow(G);
   if (keys.Shift && areaKind(G) !== 'sea') dash(G);

@@ -5,7 +5,8 @@ import { perish } from '../data/items.js';
 import { S } from '../shell/context.js';
 import { night } from '../sim/time.js';
 import { itemKeys, itemName, itemDescription, isQuestItem } from '../sim/items.js';
-import { held } from '../sim/stores.js';
+import { held, depositCount } from '../sim/stores.js';
+import { nearCamp } from '../sim/home.js';
 import { freshnessPercent } from '../sim/food.js';
 import { clock } from './format.js';
 import { openModal, modalOpen } from './dialog.js';
@@ -16,6 +17,7 @@ import { UI } from './state.js';
 
 const CAMP_MARKER = 'camp-dialog';
 const ITEM_MARKER = 'item-dialog';
+const STORE_PLACES = ['storage', 'cellar'];
 
 export function showCamp() {
   const G = S.G;
@@ -48,7 +50,14 @@ export function itemModal(key) {
   }
   const buttons = [];
   if (EDIBLE.includes(key)) buttons.push(button(I.eat, { 'data-eat': key, disabled: n <= 0 }, 'dialog-btn primary'));
-  if (n > 0 && !isQuestItem(key)) buttons.push(button(I.discard, { 'data-discard': key }));
+  // At the camp the whole stack goes where it belongs.
+  const place = STORE_PLACES.find((p) => depositCount(G, key, 'all', p) > 0);
+  if (place && nearCamp(G)) buttons.push(button(I.storeAll[place], { 'data-item-store': key, 'data-place': place }));
+  if (n > 0 && !isQuestItem(key)) {
+    buttons.push(button(I.discard, { 'data-discard': key }));
+    if (n > 10) buttons.push(button(I.discardTen, { 'data-discard': key, 'data-count': 10 }));
+    if (n > 1) buttons.push(button(I.discardAll(n), { 'data-discard': key, 'data-count': 'all' }, 'dialog-btn warn'));
+  }
   buttons.push(button(I.close, { 'data-close': '' }));
   openModal(dialogHTML({ eyebrow: I.eyebrow, title: I.title(itemName(key), n), className: ITEM_MARKER, body, buttons }));
 }

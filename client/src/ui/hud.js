@@ -5,6 +5,8 @@ import { iconHTML, paintIcons } from '../shell/draw.js';
 import { renderHooks } from '../shell/scene.js';
 import { frameLoop } from '../shell/frame.js';
 import { weatherNow } from '../sim/time.js';
+import { freeRoom } from '../sim/stores.js';
+import { itemTexts } from '../data/items.js';
 import { shelterTypes, shelterTexts } from '../data/shelters.js';
 import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, tipOf, survivalLine, areaName,
   hotSignature, hotSlots, whole, percent } from './format.js';
@@ -96,6 +98,15 @@ function locationCard(G) {
   return view;
 }
 
+// While the bag is full this stays up, where a toast fades; a click opens the bag.
+function bagNotice(G) {
+  const el = byId('bagFull');
+  if (!el) return;
+  const full = S.started && freeRoom(G) <= 0;
+  if (el.hidden === full) el.hidden = !full;
+  if (full) setText('bagFull', itemTexts.bagFull);
+}
+
 function hint(G) {
   const thing = S.started && renderHooks.nearest ? renderHooks.nearest() : null;
   setMarkup(byId('interactHint'), thing ? `<kbd>${HINT_KEY}</kbd>${padCap('a')} ${esc(hintLabel(thing, G))}` : '');
@@ -142,6 +153,7 @@ export function updateUI() {
     setWidth(`${k}Bar`, v);
   }
   hint(G);
+  bagNotice(G);
   renderHotbar(G);
   uiHooks.renderTab?.();
   setText('explored', `${exploredPercent(G)}%`);

@@ -67,7 +67,15 @@ function campTab(G) {
     + `<li>${esc(C.salvage(Array.isArray(G.visited) ? G.visited.length : 0, SALVAGE_CHESTS))}</li></ul>`;
 }
 
-const BUILDERS = { bag: bagTab, craft: (G) => craftTab(G, UI.craftGroup), camp: campTab };
+// While the pointer is over the list, a made recipe keeps its card where it
+// stood (it would sink to the done ones, and the cards under the pointer with
+// it); the list takes its order again once the pointer leaves.
+const craftOrder = [];
+function craftCards(G, box) {
+  return craftTab(G, UI.craftGroup, box?.matches(':hover') ? craftOrder : null, craftOrder);
+}
+
+const BUILDERS = { bag: bagTab, craft: craftCards, camp: campTab };
 
 // Attributes that name the same thing in every build of a tab.
 const ANCHOR_ATTRS = ['data-recipe', 'data-item', 'data-group', 'id'];
@@ -98,7 +106,7 @@ export function renderTab() {
   if (sig === UI.tabSignature) return false;
   UI.tabSignature = sig;
   const anchor = pointerAnchor(box);
-  box.innerHTML = BUILDERS[UI.tab](G);
+  box.innerHTML = BUILDERS[UI.tab](G, box);
   paintIcons(box);
   keepAnchor(box, anchor);
   return true;
@@ -140,6 +148,13 @@ export function setJournal(open, nextTab) {
   clearInput();
   if (nextTab) showTab(nextTab);
   else renderFromTop();
+}
+
+// The pointer left the list: the crafting cards take their order again.
+export function settleTab() {
+  if (UI.tab !== 'craft') return;
+  UI.tabSignature = '';
+  renderTab();
 }
 
 export function setCraftGroup(group) {

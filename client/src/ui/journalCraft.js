@@ -48,9 +48,22 @@ function card(G, { recipe: r, state: s }) {
     + `<p class="recipe-cost">${costLine(G, r)}</p>${craftButton(G, r, s)}</article>`;
 }
 
-export function craftTab(G, group) {
+// The cards in the order `order` (recipe ids) had them when it holds the
+// same recipes, so that the list stands still; else in the list's own order.
+export function keptOrder(list, order) {
+  if (!order || order.length !== list.length) return list;
+  const at = new Map(order.map((id, i) => [id, i]));
+  if (!list.every((c) => at.has(c.recipe.id))) return list;
+  return [...list].sort((a, b) => at.get(a.recipe.id) - at.get(b.recipe.id));
+}
+
+// The tab's markup; `order`, when given, keeps the cards where they stood.
+// Says the order shown in `shown` when given.
+export function craftTab(G, group, order = null, shown = null) {
   const filters = CRAFT_GROUPS.map((g) => `<button type="button" class="craft-filter${g === group ? ' active' : ''}"`
     + ` data-group="${esc(g)}" aria-pressed="${g === group}">${esc(g)}</button>`).join('');
-  const cards = craftingList(G, group).map((c) => card(G, c)).join('');
+  const list = keptOrder(craftingList(G, group), order);
+  if (shown) shown.splice(0, shown.length, ...list.map((c) => c.recipe.id));
+  const cards = list.map((c) => card(G, c)).join('');
   return `<div class="craft-filters">${filters}</div><div class="recipe-list">${cards}</div>`;
 }

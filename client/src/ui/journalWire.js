@@ -2,15 +2,18 @@
 // in the delegated click handler, the panel keys, the hotbar's eat and craft
 // actions, and the camp's places the interaction key opens.
 import { CRAFT_GROUPS } from '../data/recipes.js';
+import { itemDialogTexts as I } from '../data/journal.js';
 import { S } from '../shell/context.js';
 import { installActions, attrActions, idActions } from '../shell/actions.js';
 import { installPort, port } from '../sim/port.js';
 import { craft } from '../sim/craft.js';
 import { eat, discard } from '../sim/food.js';
+import { itemName } from '../sim/items.js';
 import { deposit, withdraw, storeAll } from '../sim/stores.js';
 import { fuelFire } from '../sim/tick.js';
 import { toast } from './hud.js';
-import { setJournal, showTab, setCraftGroup, renderTab } from './journal.js';
+import { closeModal } from './dialog.js';
+import { setJournal, showTab, setCraftGroup, renderTab, settleTab } from './journal.js';
 import { showCampStorage, setStorageQuantity, storageOpen } from './campStorage.js';
 import { showCamp, itemModal, refreshCampModal } from './camp.js';
 import { registerPlaces } from './places.js';
@@ -42,6 +45,12 @@ const CAMP_PLACES = {
   foodCellar: () => showCampStorage('cellar'),
 };
 
+// The item dialog shows what is left; with none left it closes, back to the bag.
+function afterItemChange(key) {
+  if ((G().bag[key] || 0) > 0) itemModal(key);
+  else closeModal();
+}
+
 function transfer(fn) {
   return (key) => {
     if (!storageOpen() || !live()) return;
@@ -58,7 +67,9 @@ function ignoreRepeatClicks(e) {
 
 export function installJournal() {
   installActions({ openPanel, closePanel });
-  document.getElementById('tabContent')?.addEventListener('click', ignoreRepeatClicks, true);
+  const tabs = document.getElementById('tabContent');
+  tabs?.addEventListener('click', ignoreRepeatClicks, true);
+  tabs?.addEventListener('pointerleave', settleTab);
   registerPlaces(CAMP_PLACES);
   installPort({
     refreshCampModal,
@@ -87,10 +98,18 @@ export function installJournal() {
     eat(G(), key);
     itemModal(key);
   };
-  attrActions['data-discard'] = (key) => {
+  attrActions['data-discard'] = (key, btn) => {
     if (!live()) return;
-    discard(G(), key);
-    itemModal(key);
+    const count = btn?.dataset.count;
+    const dropped = discard(G(), key, count === 'all' ? 'all' : Number(count) || 1);
+    if (dropped > 1) toast(I.dropped(dropped, itemName(key)));
+    afterItemChange(key);
+  };
+  // Stores the whole carried stack at the camp, reported like any deposit.
+  attrActions['data-item-store'] = (key, btn) => {
+    if (!live()) return;
+    deposit(G(), key, 'all', btn?.dataset.place);
+    afterItemChange(key);
   };
   attrActions['data-storage-quantity'] = (value) => setStorageQuantity(value);
   attrActions['data-deposit'] = transfer(deposit);
@@ -98,6 +117,7 @@ export function installJournal() {
 
   Object.assign(idActions, {
     panelToggle: () => (S.panelOpen ? closePanel() : openPanel('bag')),
+    bagFull: () => openPanel('bag'),
     craftShortcut: () => openPanel('craft'),
     questPeek: () => openPanel(),
     panelClose: () => closePanel(),

@@ -8,7 +8,7 @@ import { renderHooks } from '../shell/scene.js';
 import { installPort } from '../sim/port.js';
 import { update } from '../sim/tick.js';
 import { safeShelter } from '../sim/surroundings.js';
-import { nearest, interact } from '../sim/gather.js';
+import { interactionTarget, interact } from '../sim/gather.js';
 import { shelterTypes, shelterHeight } from '../data/shelters.js';
 import { toast, updateUI, invalidatePanels } from './hud.js';
 import { selectHot } from './hotbar.js';
@@ -78,7 +78,7 @@ export function installUI() {
   installJournal();
   installGamepad();
   renderHooks.safeShelter = () => safeShelter(S.G);
-  renderHooks.nearest = () => nearest(S.G);
+  renderHooks.nearest = () => interactionTarget(S.G);
   renderHooks.shelterTypes = shelterTypes;
   renderHooks.shelterHeight = (sh) => shelterHeight[sh.type] ?? shelterHeight.other;
 
