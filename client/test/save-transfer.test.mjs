@@ -205,3 +205,18 @@ test('summaries name the day and area; the stamp shows local time or says it is 
     assert.equal(savedStamp(s), TEXT.unsavedStamp, String(savedAt));
   }
 });
+
+test('while another page holds newer progress, a load refuses rather than replace it', () => {
+  const { transfer, store, storage, rec, sess } = setup({ live: freshState() });
+  const newer = JSON.stringify({ ...freshState(), time: 900 });
+  storage.setItem(SAVE, newer);
+  assert.equal(store.save(), false);
+  assert.equal(transfer.loadStateSafely(freshState()), false);
+  assert.deepEqual(rec.of('message'), [[LOAD_TEXT.elsewhere, 'saveFileStatus']]);
+  assert.equal(storage.getItem(SAVE), newer);
+  assert.deepEqual(rec.of('start'), []);
+  // Outside a run there is no page progress at stake: the load backs up the stored save as usual.
+  sess.started = false;
+  assert.equal(transfer.loadStateSafely(freshState()), true);
+  assert.equal(store.readRecovery('load').time, 900);
+});

@@ -47,6 +47,7 @@ export const { store, transfer } = createSaves({
     confirmImport: (d) => openModal(importHTML(d)),
     // The run start belongs to the title card, which registers it.
     start: (state) => uiHooks.startLoaded?.(state),
+    elsewhere: (kept) => uiHooks.elsewhere?.(kept),
   },
 });
 

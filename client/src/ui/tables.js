@@ -210,6 +210,19 @@ export const SAVES_DIALOG = {
   recoveryInvalid: '备份暂不可读取，请先导出原始数据。',
 };
 
+// The game was saved from another page while this one played on.
+export const ELSEWHERE_DIALOG = {
+  eyebrow: 'OPEN IN ANOTHER PAGE',
+  title: '游戏已在其他页面打开',
+  text: '另一个页面刚刚保存了更新的进度。为了不覆盖它，本页已停止自动存档。',
+  kept: '本页的进度已另存为“读取前备份”，可在“读取与备份”里恢复或导出。',
+  notKept: '本页的进度未能另存为备份，请先导出本页进度。',
+  newer: '继续较新的进度',
+  exportMine: '导出本页进度',
+  first: '另一个页面保存了更新的进度。请先继续较新的进度，再开始新冒险。',
+  gone: '较新的存档已不在或暂不可读取，已返回首页。',
+};
+
 export const DELETE_DIALOG = {
   eyebrow: 'REMOVE A SAVED JOURNEY',
   title: (label) => `删除「${label}」？`,
