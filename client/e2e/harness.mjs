@@ -245,6 +245,14 @@ export const buttonReady = (page, id) => page.waitForFunction((which) => {
   return b && !b.hidden && !b.disabled;
 }, id, { timeout: 20000 });
 
+// Empties the origin's saves: local storage and the durable copy of them.
+export const clearSaves = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  localStorage.clear();
+  const request = indexedDB.deleteDatabase('conch-cove-v1');
+  request.onsuccess = () => resolve();
+  request.onerror = () => reject(request.error);
+}));
+
 export const storedSave = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO_SAVE);
 
 // Pausing saves the run; back on the title card nothing more is written.

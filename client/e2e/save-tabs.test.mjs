@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady, buttonReady, frames } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady, buttonReady, frames, clearSaves } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
@@ -43,7 +43,7 @@ async function openPage() {
 // A first page on an empty origin starts a run, saves it and pauses.
 async function firstPage() {
   const first = await openPage();
-  await first.page.evaluate(() => localStorage.clear());
+  await clearSaves(first.page);
   await first.page.reload();
   await buttonReady(first.page, 'startBtn');
   await first.page.click('#startBtn');

@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
+import { startServer, openBrowser, watchErrors, titleReady, clearSaves } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
@@ -32,7 +32,7 @@ async function openGame() {
   const page = await browser.context.newPage();
   const errors = watchErrors(page);
   await page.goto(server.url);
-  await page.evaluate(() => localStorage.clear());
+  await clearSaves(page);
   await page.reload();
   await titleReady(page, 60000);
   return { page, errors };

@@ -21,9 +21,13 @@ import { burst, float } from './shell/effects.js';
 import { frameLoop, startGlassWatch } from './shell/frame.js';
 import { render } from './shell/render.js';
 import { installUI } from './ui/wire.js';
+import { restoreSaves } from './save/browser.js';
 
 // The island behind a first title card is always the same one.
 const DEMO_SEED = 24785;
+// How long the start waits for the durable copy of the saves before it reads
+// local storage as it is.
+const RESTORE_LIMIT_MS = 1500;
 
 function boot() {
   // The phantom's row is the one the expedition data leaves out.
@@ -62,4 +66,5 @@ function boot() {
   requestAnimationFrame(frameLoop.frame);
 }
 
-boot();
+// Saves local storage lost in a crash come back before anything reads them.
+restoreSaves(RESTORE_LIMIT_MS).then(() => boot(), () => boot());

@@ -4,7 +4,7 @@ import { S, clearInput } from '../shell/context.js';
 import { art } from '../shell/art.js';
 import { actions } from '../shell/actions.js';
 import { LABEL, SAVE } from '../save/index.js';
-import { pageStorage, pickImportFile } from '../save/browser.js';
+import { gameStorage, pickImportFile } from '../save/browser.js';
 import { SAVES_DIALOG as D, DELETE_DIALOG as X, ELSEWHERE_DIALOG as E } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal } from './dialog.js';
@@ -28,7 +28,7 @@ function endRun() {
 export const manager = createManager({
   store,
   transfer,
-  storage: pageStorage,
+  storage: gameStorage,
   ui: UI,
   session: {
     get started() { return S.started; },
