@@ -127,7 +127,13 @@ test('currentProgressRaw: live run, then automatic save, newest readable slot, b
     [{ [recoveryKey('load')]: envelope(loadInner), [recoveryKey('restart')]: envelope(restartInner) }, restartInner],
     [{ [recoveryKey('restart')]: envelope('junk'), [recoveryKey('load')]: envelope(loadInner) }, loadInner],
     [{ [slotKey(1)]: older, [slotKey(2)]: 'junk', [slotKey(3)]: newer, [recoveryKey('restart')]: envelope(restartInner) }, newer],
-    [{ [slotKey(1)]: older, [slotKey(2)]: stateText((s) => { s.savedAt = 100; s.time = 3; }) }, older],
+    [{ [slotKey(1)]: older, [slotKey(2)]: stateText((s) => { s.savedAt = 100; s.time = 0; }) }, older],
+    // Of the newest slot's run, the furthest one, whatever the clock said when it was saved.
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 100; s.time = 3; }), [slotKey(2)]: newer }, stateText((s) => { s.savedAt = 100; s.time = 3; })],
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 50; s.time = 900; }), [slotKey(3)]: stateText((s) => { s.savedAt = 100; s.time = 3; }), [slotKey(2)]: newer },
+      stateText((s) => { s.savedAt = 50; s.time = 900; })],
+    // Another run's slot with more play does not count against the newest run.
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 50; s.time = 900; s.journey.id = 'run-other'; }), [slotKey(2)]: newer }, newer],
     [{ [SAVE]: UNREADABLE, [slotKey(1)]: newer }, UNREADABLE],
   ];
   for (const [stored, want] of rows) {

@@ -175,13 +175,24 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     }).sort((a, b) => b.at - a.at);
   }
 
+  // The newest readable slot by save time names the run; of that run's slots
+  // the one with the most play wins, so that a clock set back between two
+  // saves of one run cannot make the earlier one look current. Ties keep
+  // the save-time order.
+  function furthestOfNewestRun(slots) {
+    const newest = slots.find((s) => s.state);
+    if (!newest) return null;
+    const run = newest.state.journey?.id;
+    return slots.reduce((best, s) => (s.state && s.state.journey?.id === run && s.state.time > best.state.time ? s : best), newest);
+  }
+
   function currentProgressRaw() {
     const live = liveText();
     if (live !== null) return live;
     const auto = rawSave(SAVE);
     if (auto !== null) return auto;
     const slots = slotsByAge();
-    const readable = slots.find((s) => s.state);
+    const readable = furthestOfNewestRun(slots);
     if (readable) return readable.raw;
     for (const kind of ['restart', 'load']) {
       const inner = recoveryRaw(kind);

@@ -34,7 +34,7 @@ export const manager = createManager({
     get started() { return S.started; },
     get ready() { return art.artReady; },
   },
-  report: { message, reopen: () => showSaves(false), endRun, refreshTitle },
+  report: { message, reopen: (saved = true) => showSaves(false, saved), endRun, refreshTitle },
 });
 
 function saveRow(row) {
@@ -44,8 +44,8 @@ function saveRow(row) {
     + `<span class="save-row-summary">${esc(describe(row.brief))}</span><div class="save-row-actions">${buttons.join('')}</div></div>`;
 }
 
-export function showSaves(saveFirst = true) {
-  let saved = true;
+// `saved` false: shown after a save that failed, under the warning title.
+export function showSaves(saveFirst = true, saved = true) {
   if (S.started && saveFirst) saved = store.save();
   // A run that cannot be written out keeps the export button; pressing it says so.
   let exportable = true;

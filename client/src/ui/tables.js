@@ -207,6 +207,9 @@ export const SAVES_DIALOG = {
   restore: '恢复这段旅程',
   remove: '删除',
   slotInvalid: '此槽位没有有效存档，当前进度未改变。',
+  // A record at the limits fills a browser's storage with two copies: a
+  // slot, or the backup every load makes first, only fits once another is gone.
+  slotFailed: (n) => `未能保存到手动槽位 ${n}：浏览器存储已满或不可用。请先导出当前进度；存档很大时，要删除不用的槽位或备份腾出空间，才能再保存或读取其他旅程（读取前需先留一份备份）。`,
   recoveryInvalid: '备份暂不可读取，请先导出原始数据。',
 };
 
