@@ -172,6 +172,20 @@ export function serveGame(reviewName) {
   return game;
 }
 
+// One launcher and one browser (a fresh profile) for a test file.
+export function gameInBrowser() {
+  const at = { server: null, browser: null };
+  before(async () => {
+    at.server = await startServer();
+    at.browser = await openBrowser();
+  });
+  after(async () => {
+    await at.browser?.close();
+    await at.server?.stop();
+  });
+  return at;
+}
+
 // A text canvas laid over another: its buffer and its box in device pixels,
 // whether it lies exactly over the other, the other's buffer width, and how
 // many of its pixels are inked.

@@ -1,25 +1,14 @@
 // The durable copy of the saves in Chromium's IndexedDB: a save reported as
 // made is in the copy, and on the next start it brings back what local
 // storage lost (its write never reached the disk) or holds only older.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, openBrowser, watchErrors, titleReady, buttonReady, frames, clearSaves } from './harness.mjs';
+import { gameInBrowser, watchErrors, titleReady, buttonReady, frames, clearSaves } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const AUTO = 'conch-cove-v1';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await openBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const game = gameInBrowser();
 
 const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
 const copied = (page, key) => page.evaluate((k) => new Promise((resolve, reject) => {
@@ -35,9 +24,9 @@ const copied = (page, key) => page.evaluate((k) => new Promise((resolve, reject)
 }), key);
 
 test('a save said to be made is in the durable copy, and a start brings back what local storage lost', LIMIT, async () => {
-  const page = await browser.context.newPage();
+  const page = await game.browser.context.newPage();
   const errors = watchErrors(page);
-  await page.goto(server.url);
+  await page.goto(game.server.url);
   await clearSaves(page);
   await page.reload();
   await buttonReady(page, 'startBtn');

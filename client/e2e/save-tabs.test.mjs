@@ -1,11 +1,11 @@
 // Two pages of the game in one browser profile: whichever closes first, and
 // whether the older one sits paused or reloads, the newer progress stays the
 // automatic save and the older page's run is kept as the before-load backup.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady, buttonReady, frames, clearSaves } from './harness.mjs';
+import { gameInBrowser, watchErrors, titleReady, buttonReady, frames, clearSaves } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
@@ -13,19 +13,8 @@ const AUTO = 'conch-cove-v1';
 const BACKUP = 'conch-cove-v1-before-load';
 const ELSEWHERE_LABEL = '未存档：游戏已在其他页面打开';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await openBrowser();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const game = gameInBrowser();
+mkdirSync(REVIEW, { recursive: true });
 
 const raw = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
 const storedTime = async (page) => JSON.parse(await raw(page, AUTO)).time;
@@ -33,9 +22,9 @@ const backupTime = async (page) => JSON.parse(JSON.parse(await raw(page, BACKUP)
 const label = (page) => page.$eval('#saveLabel', (el) => el.textContent.trim());
 
 async function openPage() {
-  const page = await browser.context.newPage();
+  const page = await game.browser.context.newPage();
   const errors = watchErrors(page);
-  await page.goto(server.url);
+  await page.goto(game.server.url);
   await titleReady(page, 60000);
   return { page, errors };
 }
