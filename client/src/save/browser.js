@@ -27,14 +27,20 @@ const lazyCopy = {
 export const gameStorage = followedStorage(pageStorage, lazyCopy, PROGRESS_KEYS);
 
 // Brings back, before the game reads its saves, what local storage lost and
-// the durable copy kept; waits at most `limitMs`, so a browser whose
-// IndexedDB hangs still starts the game. Resolves to the keys brought back.
-export function restoreSaves(limitMs) {
-  let late = false;
-  const restored = restoreDurable(pageStorage, lazyCopy, PROGRESS_KEYS, () => !late).catch(() => []);
+// the durable copy kept. The start waits at most `limitMs`, so a browser
+// whose IndexedDB is slow still shows the game; a copy that answers later
+// is still written back while `mayWrite()` (no run has started from local
+// storage meanwhile), and then `late(keys)` is told. Resolves to the keys
+// brought back in time.
+export function restoreSaves(limitMs, mayWrite = () => true, late = () => {}) {
+  let waited = false;
+  const restored = restoreDurable(pageStorage, lazyCopy, PROGRESS_KEYS, mayWrite).catch(() => []);
+  restored.then((keys) => {
+    if (waited && keys.length > 0) late(keys);
+  });
   const limit = new Promise((resolve) => {
     setTimeout(() => {
-      late = true;
+      waited = true;
       resolve([]);
     }, limitMs);
   });
