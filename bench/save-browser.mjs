@@ -39,6 +39,8 @@ window.runBench = (runs) => {
   const saving = [];
   const plain = [];
   const ascii = [];
+  const check = [];
+  const SCRATCH = 'conch-cove-bench-scratch';
   const timed = (list, fn) => {
     const t = performance.now();
     fn();
@@ -48,14 +50,19 @@ window.runBench = (runs) => {
     timed(saving, () => {
       if (!store.save()) throw new Error('save failed');
     });
+    // The comparisons write a key of their own: a text the store did not
+    // write under the automatic save would make it step aside.
     G.savedAt = i; // storage skips a write of the very same text
-    timed(plain, () => localStorage.setItem('conch-cove-v1', JSON.stringify(G)));
+    timed(plain, () => localStorage.setItem(SCRATCH, JSON.stringify(G)));
     G.savedAt = i + 0.5;
-    timed(ascii, () => localStorage.setItem('conch-cove-v1', storedJSON(G)));
+    timed(ascii, () => localStorage.setItem(SCRATCH, storedJSON(G)));
+    localStorage.removeItem(SCRATCH);
+    // What the check before every save costs: the stored text read back.
+    timed(check, () => localStorage.getItem('conch-cove-v1'));
   }
   const reading = [];
   for (let i = 0; i < Math.min(runs, 50); i++) timed(reading, () => store.readSave());
-  return { bytes: storedJSON(G).length, save: stats(saving), read: stats(reading), plain: stats(plain), ascii: stats(ascii) };
+  return { bytes: storedJSON(G).length, save: stats(saving), read: stats(reading), plain: stats(plain), ascii: stats(ascii), check: stats(check) };
 };
 `;
 
@@ -83,6 +90,7 @@ try {
   console.log(`serialise + setItem, plain JSON:   ${fmt(r.plain)}`);
   console.log(`serialise + setItem, ASCII JSON:   ${fmt(r.ascii)}`);
   console.log(`readSave(): ${fmt(r.read)}`);
+  console.log(`getItem of the automatic save (the check before a save): ${fmt(r.check)}`);
 } finally {
   await context.close();
   rmSync(profile, { recursive: true, force: true });

@@ -174,6 +174,20 @@ export function serveGame(reviewName) {
   return game;
 }
 
+// One launcher and one browser (a fresh profile) for a test file.
+export function gameInBrowser() {
+  const at = { server: null, browser: null };
+  before(async () => {
+    at.server = await startServer();
+    at.browser = await openBrowser();
+  });
+  after(async () => {
+    await at.browser?.close();
+    await at.server?.stop();
+  });
+  return at;
+}
+
 // A text canvas laid over another: its buffer and its box in device pixels,
 // whether it lies exactly over the other, the other's buffer width, and how
 // many of its pixels are inked.
@@ -246,6 +260,14 @@ export const buttonReady = (page, id) => page.waitForFunction((which) => {
   const b = document.getElementById(which);
   return b && !b.hidden && !b.disabled;
 }, id, { timeout: 20000 });
+
+// Empties the origin's saves: local storage and the durable copy of them.
+export const clearSaves = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  localStorage.clear();
+  const request = indexedDB.deleteDatabase('conch-cove-v1');
+  request.onsuccess = () => resolve();
+  request.onerror = () => reject(request.error);
+}));
 
 export const storedSave = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), AUTO_SAVE);
 

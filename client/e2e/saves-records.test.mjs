@@ -2,37 +2,26 @@
 // played past and loaded back with the replaced progress in the before-load
 // backup; an unreadable slot exported raw and deleted after confirming; the
 // leaderboard ranking two replaced runs three ways.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startServer, openBrowser, watchErrors, titleReady } from './harness.mjs';
+import { gameInBrowser, watchErrors, titleReady, clearSaves } from './harness.mjs';
 
 const LIMIT = { timeout: 300000 };
 const REVIEW = join(process.cwd(), '..', 'build', 'review', 'saves');
 const AUTO = 'conch-cove-v1';
 const RECORDS = 'conch-cove-records-v1';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await openBrowser();
-  mkdirSync(REVIEW, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const game = gameInBrowser();
+mkdirSync(REVIEW, { recursive: true });
 
 // Each test on a clean origin: storage emptied, then the page loaded afresh.
 async function openGame() {
-  const page = await browser.context.newPage();
+  const page = await game.browser.context.newPage();
   const errors = watchErrors(page);
-  await page.goto(server.url);
-  await page.evaluate(() => localStorage.clear());
+  await page.goto(game.server.url);
+  await clearSaves(page);
   await page.reload();
   await titleReady(page, 60000);
   return { page, errors };

@@ -21,9 +21,14 @@ import { burst, float } from './shell/effects.js';
 import { frameLoop, startGlassWatch } from './shell/frame.js';
 import { render } from './shell/render.js';
 import { installUI } from './ui/wire.js';
+import { restoreSaves } from './save/browser.js';
 
 // The island behind a first title card is always the same one.
 const DEMO_SEED = 24785;
+// How long the start waits for the durable copy of the saves before it reads
+// local storage as it is (a cold browser on a busy machine may take seconds
+// to open it).
+const RESTORE_LIMIT_MS = 3000;
 
 function boot() {
   // The phantom's row is the one the expedition data leaves out.
@@ -62,4 +67,6 @@ function boot() {
   requestAnimationFrame(frameLoop.frame);
 }
 
-boot();
+// Saves local storage lost in a crash come back before anything reads them.
+// A copy that answers later still comes back while the title card shows.
+restoreSaves(RESTORE_LIMIT_MS, () => !S.started, () => actions.refreshTitle?.()).then(() => boot(), () => boot());

@@ -35,7 +35,7 @@ export function recorder() {
     calls,
     report: {
       label: rec('label'), toast: rec('toast'), sound: rec('sound'), message: rec('message'),
-      download: rec('download'), confirmImport: rec('confirmImport'), start: rec('start'),
+      download: rec('download'), confirmImport: rec('confirmImport'), start: rec('start'), elsewhere: rec('elsewhere'),
     },
     of: (name) => calls.filter((c) => c[0] === name).map((c) => c.slice(1)),
   };

@@ -127,7 +127,13 @@ test('currentProgressRaw: live run, then automatic save, newest readable slot, b
     [{ [recoveryKey('load')]: envelope(loadInner), [recoveryKey('restart')]: envelope(restartInner) }, restartInner],
     [{ [recoveryKey('restart')]: envelope('junk'), [recoveryKey('load')]: envelope(loadInner) }, loadInner],
     [{ [slotKey(1)]: older, [slotKey(2)]: 'junk', [slotKey(3)]: newer, [recoveryKey('restart')]: envelope(restartInner) }, newer],
-    [{ [slotKey(1)]: older, [slotKey(2)]: stateText((s) => { s.savedAt = 100; s.time = 3; }) }, older],
+    [{ [slotKey(1)]: older, [slotKey(2)]: stateText((s) => { s.savedAt = 100; s.time = 0; }) }, older],
+    // Of the newest slot's run, the furthest one, whatever the clock said when it was saved.
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 100; s.time = 3; }), [slotKey(2)]: newer }, stateText((s) => { s.savedAt = 100; s.time = 3; })],
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 50; s.time = 900; }), [slotKey(3)]: stateText((s) => { s.savedAt = 100; s.time = 3; }), [slotKey(2)]: newer },
+      stateText((s) => { s.savedAt = 50; s.time = 900; })],
+    // Another run's slot with more play does not count against the newest run.
+    [{ [slotKey(1)]: stateText((s) => { s.savedAt = 50; s.time = 900; s.journey.id = 'run-other'; }), [slotKey(2)]: newer }, newer],
     [{ [SAVE]: UNREADABLE, [slotKey(1)]: newer }, UNREADABLE],
   ];
   for (const [stored, want] of rows) {
@@ -203,4 +209,95 @@ test('readable slots and backups are checked once per stored text, and again whe
   storage.setItem(slotKey(1), UNREADABLE);
   storage.setItem(slotKey(3), stateText((s) => { s.time = 500; }));
   assert.deepEqual(look(), [false, false, true, true, false]);
+});
+
+// Two pages of one browser share one storage; each page has its own store.
+function twoPages(stored = freshText()) {
+  const storage = memoryStorage({ [SAVE]: stored });
+  const page = () => {
+    const rec = recorder();
+    const sess = session(null);
+    const store = createStore({ storage, validSave, session: sess, world, report: rec.report, now: () => NOW });
+    return { store, rec, sess, play() { sess.state = store.claimSave(); sess.started = true; } };
+  };
+  return { storage, a: page(), b: page() };
+}
+
+test('a page never saves over progress another page stored meanwhile; its own run becomes the before-load backup', () => {
+  const others = [
+    ['saved newer progress', (storage) => storage.setItem(SAVE, stateText((s) => { s.time = 900; }))],
+    ['deleted the automatic save', (storage) => storage.removeItem(SAVE)],
+    ['stored text that cannot be read', (storage) => storage.setItem(SAVE, UNREADABLE)],
+  ];
+  for (const [what, other] of others) {
+    const { storage, a } = twoPages();
+    a.play();
+    a.sess.state.time = 50;
+    assert.equal(a.store.save(), true, what);
+    other(storage);
+    const theirs = storage.getItem(SAVE);
+    a.sess.state.time = 60;
+    assert.equal(a.store.save(), false, what);
+    assert.equal(storage.getItem(SAVE), theirs, `${what}: left as the other page stored it`);
+    assert.equal(a.store.readRecovery('load').time, 60, what);
+    assert.equal(a.store.label, LABEL.elsewhere, what);
+    assert.deepEqual(a.rec.of('elsewhere'), [[true]], what);
+
+    // Later saves of this page keep its backup current and still leave the save alone.
+    a.sess.state.time = 70;
+    assert.equal(a.store.save(), false, what);
+    assert.equal(a.store.saveSlot(1), false, what);
+    assert.equal(storage.getItem(SAVE), theirs, what);
+    assert.equal(a.store.readRecovery('load').time, 70, what);
+    assert.equal(a.rec.of('elsewhere').length, 1, `${what}: the player is told once`);
+  }
+});
+
+test('stepping aside: told at once by the storage event, another page\'s backup kept, taking up the newer save ends it', () => {
+  const { storage, a, b } = twoPages();
+  a.play();
+  b.play();
+  assert.equal(a.store.checkOwner(), false, 'nothing changed yet');
+  b.sess.state.time = 300;
+  assert.equal(b.store.save(), true);
+  assert.equal(a.store.checkOwner(), true);
+  assert.equal(a.store.checkOwner(), false, 'already aside');
+  assert.deepEqual(a.rec.of('elsewhere'), [[true]]);
+  assert.equal(b.store.readSave().time, 300);
+
+  // A backup written by another page is not replaced by this page's saves.
+  b.store.storeRecovery(stateText((s) => { s.time = 5; }), 'load');
+  a.sess.state.time = 80;
+  a.store.save();
+  assert.equal(a.store.readRecovery('load').time, 5);
+
+  // The page takes up the newer save and plays on from it.
+  a.sess.state = a.store.claimSave();
+  assert.equal(a.sess.state.time, 300);
+  assert.equal(a.store.elsewhere, false);
+  a.sess.state.time = 310;
+  assert.equal(a.store.save(), true);
+  assert.equal(a.store.label, LABEL.saved);
+  // ... and now the other page is the one that steps aside.
+  assert.equal(b.store.save(), false);
+  assert.equal(storage.getItem(SAVE), a.store.rawSave(SAVE));
+});
+
+test('a page whose backup cannot be written says so, and a run written by this page stays its own', () => {
+  const { storage, a } = twoPages();
+  a.play();
+  storage.setItem(SAVE, stateText((s) => { s.time = 900; }));
+  const write = storage.setItem;
+  storage.setItem = () => { throw new DOMException('quota', 'QuotaExceededError'); };
+  assert.equal(a.store.save(), false);
+  assert.deepEqual(a.rec.of('elsewhere'), [[false]]);
+  storage.setItem = write;
+
+  // A new run written on purpose (a load, a new adventure) belongs to the page that wrote it.
+  const fresh = freshState();
+  assert.equal(a.store.persistState(fresh), true);
+  a.sess.state = validSave(fresh);
+  assert.equal(a.store.elsewhere, false);
+  a.sess.state.time = 310;
+  assert.equal(a.store.save(), true);
 });

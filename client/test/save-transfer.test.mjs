@@ -196,12 +196,37 @@ test('summaries name the day and area; the stamp shows local time or says it is 
   s.area = 'tide';
   assert.equal(savedSummary(s), '第 5 天 · 潮汐岛');
   assert.equal(savedStamp(s), TEXT.unsavedStamp);
-  s.savedAt = new Date(2026, 0, 5, 7, 3).getTime();
+  const year = new Date().getFullYear();
+  s.savedAt = new Date(year, 0, 5, 7, 3).getTime();
   assert.equal(savedStamp(s), '01/05 07:03');
-  assert.equal(saveTime(new Date(2026, 11, 31, 23, 59).getTime()), '12/31 23:59');
+  // Within the current year month and day suffice; outside it the year leads.
+  const now = new Date(2026, 5, 1).getTime();
+  for (const [at, shown] of [
+    [new Date(2026, 11, 31, 23, 59), '12/31 23:59'],
+    [new Date(2026, 0, 1, 0, 0), '01/01 00:00'],
+    [new Date(2025, 11, 31, 23, 59), '2025/12/31 23:59'],
+    [new Date(2027, 0, 5, 7, 3), '2027/01/05 07:03'],
+  ]) assert.equal(saveTime(at.getTime(), now), shown);
+  s.savedAt = new Date(year - 1, 0, 5, 7, 3).getTime();
+  assert.equal(savedStamp(s), `${year - 1}/01/05 07:03`);
   // Numbers that name no date read as an unknown time, never as NaN.
   for (const savedAt of [1e308, -1e308, 8.64e15 + 1, null, '2026-01-05']) {
     s.savedAt = savedAt;
     assert.equal(savedStamp(s), TEXT.unsavedStamp, String(savedAt));
   }
+});
+
+test('while another page holds newer progress, a load refuses rather than replace it', () => {
+  const { transfer, store, storage, rec, sess } = setup({ live: freshState() });
+  const newer = JSON.stringify({ ...freshState(), time: 900 });
+  storage.setItem(SAVE, newer);
+  assert.equal(store.save(), false);
+  assert.equal(transfer.loadStateSafely(freshState()), false);
+  assert.deepEqual(rec.of('message'), [[LOAD_TEXT.elsewhere, 'saveFileStatus']]);
+  assert.equal(storage.getItem(SAVE), newer);
+  assert.deepEqual(rec.of('start'), []);
+  // Outside a run there is no page progress at stake: the load backs up the stored save as usual.
+  sess.started = false;
+  assert.equal(transfer.loadStateSafely(freshState()), true);
+  assert.equal(store.readRecovery('load').time, 900);
 });

@@ -57,7 +57,7 @@ test('every manager action with storage that throws reports in its status line a
   };
   const F = 'saveFileStatus';
   const actions = [
-    { name: 'save into slot 2', run: (m) => m.saveSlot(2), want: { full: [TEXT.slotFailed, F], locked: [TEXT.slotFailed, F], denied: [TEXT.slotFailed, F] } },
+    { name: 'save into slot 2', run: (m) => m.saveSlot(2), want: { full: [D.slotFailed(2), F], locked: [D.slotFailed(2), F], denied: [D.slotFailed(2), F] } },
     { name: 'load slot 1', run: (m) => m.loadSlot(1), want: { full: [LOAD_TEXT.backupFailed, F], locked: [LOAD_TEXT.backupFailed, F], denied: [D.slotInvalid, F] } },
     { name: 'restore the before-load backup', run: (m) => m.loadRecovery('load'), want: { full: [LOAD_TEXT.backupFailed, F], locked: [LOAD_TEXT.backupFailed, F], denied: [D.recoveryInvalid, F] } },
     {
@@ -91,6 +91,7 @@ test('every manager action with storage that throws reports in its status line a
       assert.deepEqual(rec.of('message').at(-1), a.want[kind], name);
       assert.deepEqual(rec.of('start'), [], `${name}: no run started`);
       assert.deepEqual(rec.of('endRun'), [], `${name}: the run goes on`);
+      if (a.name.startsWith('save into')) assert.deepEqual(rec.of('reopen'), [[false]], `${name}: reopened under the warning`);
       if (!before) continue;
       const after = new Map(storage.map);
       if (a.succeeds?.[kind] && a.name === 'delete slot 1') before.delete(slotKey(1));

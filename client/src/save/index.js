@@ -15,7 +15,7 @@ export const savedSummary = (state) => summaryOf(state, saveFacts);
 export { savedStamp, savedTime, saveTime };
 
 // env:
-//   storage   getItem/setItem/removeItem (the page passes `pageStorage`)
+//   storage   getItem/setItem/removeItem (the page passes `gameStorage`)
 //   session   live view of the page: started, state, deletePending, restartPending
 //   report    label(text), message(text, statusId), download(file),
 //             confirmImport(dialog), start(state); toast and sound default to the port's

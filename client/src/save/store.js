@@ -49,10 +49,20 @@ export function envelopeData(text) {
 //               record), `deletePending` (the automatic save is about to be
 //               deleted, so nothing may write it)
 //   world       captureWorld(state), cleanLoot(state)
-//   report      label(text), toast(text), sound(name); all optional
+//   report      label(text), toast(text), sound(name), elsewhere() (another
+//               page wrote the automatic save); all optional
 //   now         clock in milliseconds
 export function createStore({ storage, validSave, session, world, report = {}, now = Date.now }) {
-  const store = { label: LABEL.start };
+  // `elsewhere`: another page of the game wrote or removed the automatic save
+  // under this page's run, so this page no longer writes it.
+  const store = { label: LABEL.start, elsewhere: false };
+  // The automatic save's text as this page last took it for its run or wrote
+  // it (null: nothing stored). Any other text under the key came from
+  // another page, and writing over it would throw that page's progress away.
+  let known = null;
+  // The backup envelope this page wrote when it stepped aside, so that later
+  // saves of the same run refresh it but never replace another page's.
+  let asideEnvelope = null;
 
   function setLabel(text) {
     store.label = text;
@@ -165,13 +175,24 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     }).sort((a, b) => b.at - a.at);
   }
 
+  // The newest readable slot by save time names the run; of that run's slots
+  // the one with the most play wins, so that a clock set back between two
+  // saves of one run cannot make the earlier one look current. Ties keep
+  // the save-time order.
+  function furthestOfNewestRun(slots) {
+    const newest = slots.find((s) => s.state);
+    if (!newest) return null;
+    const run = newest.state.journey?.id;
+    return slots.reduce((best, s) => (s.state && s.state.journey?.id === run && s.state.time > best.state.time ? s : best), newest);
+  }
+
   function currentProgressRaw() {
     const live = liveText();
     if (live !== null) return live;
     const auto = rawSave(SAVE);
     if (auto !== null) return auto;
     const slots = slotsByAge();
-    const readable = slots.find((s) => s.state);
+    const readable = furthestOfNewestRun(slots);
     if (readable) return readable.raw;
     for (const kind of ['restart', 'load']) {
       const inner = recoveryRaw(kind);
@@ -192,13 +213,62 @@ export function createStore({ storage, validSave, session, world, report = {}, n
     return writeChecked(recoveryKey(kind), envelope);
   }
 
+  // A page that replaces the automatic save on purpose (a load, a new
+  // adventure) owns what it wrote.
   function persistState(state) {
     try {
       state.savedAt = now();
-      return writeChecked(SAVE, storedJSON(state));
+      const text = storedJSON(state);
+      if (!writeChecked(SAVE, text)) return false;
+      own(text);
+      return true;
     } catch {
       return false;
     }
+  }
+
+  function own(text) {
+    known = text;
+    store.elsewhere = false;
+    asideEnvelope = null;
+  }
+
+  // The automatic save taken as the run to play: from now on it is this
+  // page's to write.
+  function claimSave() {
+    const raw = rawSave(SAVE);
+    const state = stateFromRaw(raw);
+    if (state) own(raw);
+    return state;
+  }
+
+  // This page's run as the before-load backup: written when another page's
+  // save is first seen, then refreshed by each later save as long as the
+  // backup is still the one this page wrote.
+  function keepAside(text) {
+    const key = recoveryKey('load');
+    if (asideEnvelope !== null && rawSave(key) !== asideEnvelope) return false;
+    if (!storeRecovery(text, 'load')) return false;
+    asideEnvelope = rawSave(key);
+    return true;
+  }
+
+  function stepAside(text) {
+    const first = !store.elsewhere;
+    store.elsewhere = true;
+    const kept = keepAside(text);
+    setLabel(LABEL.elsewhere);
+    if (first) report.elsewhere?.(kept);
+  }
+
+  // Another page may have written the automatic save (the page's `storage`
+  // event): a run in play steps aside at once rather than at its next save.
+  function checkOwner() {
+    if (!session.started || !session.state || store.elsewhere) return false;
+    if (rawSave(SAVE) === known) return false;
+    const text = liveText();
+    stepAside(text);
+    return true;
   }
 
   // The ordinary save; returns the text written, or null when nothing was.
@@ -210,7 +280,12 @@ export function createStore({ storage, validSave, session, world, report = {}, n
       world.captureWorld(G);
       G.savedAt = now();
       const text = storedJSON(G);
+      if (store.elsewhere || rawSave(SAVE) !== known) {
+        stepAside(text);
+        return null;
+      }
       storage.setItem(SAVE, text);
+      known = text;
       setLabel(LABEL.saved);
       return text;
     } catch {
@@ -238,7 +313,7 @@ export function createStore({ storage, validSave, session, world, report = {}, n
 
   Object.assign(store, {
     rawSave, stateFromRaw, readSave, readSlot, recoveryRaw, readRecovery, briefOf, recoveryBrief, slotReadable, recoveryReadable, hasSavedProgress,
-    currentProgressRaw, storeRecovery, persistState, save, saveSlot, setLabel,
+    currentProgressRaw, storeRecovery, persistState, save, saveSlot, setLabel, claimSave, checkOwner,
   });
   return store;
 }

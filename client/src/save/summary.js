@@ -9,10 +9,12 @@ export function dayNumber(state, dayLength) {
   return Math.floor(state.time / dayLength) + 1;
 }
 
-// Local month/day hours:minutes.
-export function saveTime(ms) {
+// Local month/day hours:minutes; a time outside the current year leads with
+// its year, so that two saves a year apart do not read alike.
+export function saveTime(ms, now = Date.now()) {
   const d = new Date(ms);
-  return `${pad2(d.getMonth() + 1)}/${pad2(d.getDate())} ${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
+  const day = `${pad2(d.getMonth() + 1)}/${pad2(d.getDate())} ${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
+  return d.getFullYear() === new Date(now).getFullYear() ? day : `${d.getFullYear()}/${day}`;
 }
 
 // The save time, or null when the stored value names no real date (absent,

@@ -5,6 +5,7 @@ export const LABEL = {
   saved: '✓ 已存档',
   failed: '保存失败：请导出存档文件',
   deleted: '自动存档已删除',
+  elsewhere: '未存档：游戏已在其他页面打开',
 };
 
 export const TEXT = {
@@ -44,4 +45,5 @@ export const LOAD_TEXT = {
   unreadable: '无法读取此存档，当前进度未改变。',
   backupFailed: '无法写入读取前备份，已停止读取，当前旅程未改变。请先导出存档。',
   writeFailed: '无法保存读取的进度，当前旅程未改变。请检查浏览器存储或先导出备份。',
+  elsewhere: '另一个页面保存了更新的进度。请先继续较新的进度，再读取其他存档。',
 };

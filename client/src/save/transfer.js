@@ -120,6 +120,9 @@ export function createTransfer({ store, session, facts, report = {}, now = Date.
       copy = null;
     }
     if (!copy) return refuse(LOAD_TEXT.unreadable);
+    // While another page holds newer progress, the run in play is only a
+    // backup: a load would replace that page's save without keeping it.
+    if (session.started && store.elsewhere) return refuse(LOAD_TEXT.elsewhere);
     if (!store.storeRecovery(store.currentProgressRaw(), 'load')) return refuse(LOAD_TEXT.backupFailed);
     if (!store.persistState(copy)) return refuse(LOAD_TEXT.writeFailed);
     dropImport();

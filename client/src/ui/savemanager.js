@@ -5,12 +5,13 @@
 //   env.storage               removeItem/getItem, for deletes
 //   env.ui                    page state holding `pendingDelete`
 //   env.session               started (a run is played), ready (art loaded)
-//   env.report                message(text, statusId), reopen() (the manager
-//                             again, without saving), endRun() (the automatic
+//   env.report                message(text, statusId), reopen(saved) (the
+//                             manager again, without saving; `saved` false
+//                             shows it under its warning), endRun() (the automatic
 //                             save was deleted), refreshTitle()
 import { SLOTS, RECOVERY_KINDS, parseSource } from '../save/keys.js';
 import { savedSummary, savedStamp } from '../save/index.js';
-import { TEXT, STATUS } from '../save/texts.js';
+import { STATUS } from '../save/texts.js';
 import { SAVES_DIALOG as D, DELETE_DIALOG as X } from './tables.js';
 
 export function sourceLabel(source) {
@@ -79,8 +80,9 @@ export function createManager({ store, transfer, storage, ui, session, report })
   function saveSlot(slot) {
     if (!session.started) return false;
     const ok = store.saveSlot(slot);
-    report.reopen();
-    if (!ok) message(TEXT.slotFailed);
+    // A failed write reopens the manager under its warning title.
+    report.reopen(ok);
+    if (!ok) message(D.slotFailed(slot));
     return ok;
   }
 

@@ -3,15 +3,15 @@
 import { S, clearInput } from '../shell/context.js';
 import { art } from '../shell/art.js';
 import { actions } from '../shell/actions.js';
-import { LABEL } from '../save/index.js';
-import { pageStorage, pickImportFile } from '../save/browser.js';
-import { SAVES_DIALOG as D, DELETE_DIALOG as X } from './tables.js';
+import { LABEL, SAVE } from '../save/index.js';
+import { gameStorage, pickImportFile } from '../save/browser.js';
+import { SAVES_DIALOG as D, DELETE_DIALOG as X, ELSEWHERE_DIALOG as E } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal } from './dialog.js';
 import { UI, uiHooks } from './state.js';
 import { store, transfer, message } from './savestore.js';
 import { createManager, describe } from './savemanager.js';
-import { title, refreshTitle, demoWorld } from './title.js';
+import { title, refreshTitle, demoWorld, startGame } from './title.js';
 
 // The run ends before anything could write the automatic save again.
 function endRun() {
@@ -28,13 +28,13 @@ function endRun() {
 export const manager = createManager({
   store,
   transfer,
-  storage: pageStorage,
+  storage: gameStorage,
   ui: UI,
   session: {
     get started() { return S.started; },
     get ready() { return art.artReady; },
   },
-  report: { message, reopen: () => showSaves(false), endRun, refreshTitle },
+  report: { message, reopen: (saved = true) => showSaves(false, saved), endRun, refreshTitle },
 });
 
 function saveRow(row) {
@@ -44,8 +44,8 @@ function saveRow(row) {
     + `<span class="save-row-summary">${esc(describe(row.brief))}</span><div class="save-row-actions">${buttons.join('')}</div></div>`;
 }
 
-export function showSaves(saveFirst = true) {
-  let saved = true;
+// `saved` false: shown after a save that failed, under the warning title.
+export function showSaves(saveFirst = true, saved = true) {
   if (S.started && saveFirst) saved = store.save();
   // A run that cannot be written out keeps the export button; pressing it says so.
   let exportable = true;
@@ -86,6 +86,37 @@ export function requestDeleteSave(source) {
     ],
   }));
 }
+
+// Another page saved over this page's run: say so, keep nothing from being
+// overwritten, and offer the newer progress.
+function showElsewhere(kept) {
+  openModal(dialogHTML({
+    eyebrow: E.eyebrow,
+    title: E.title,
+    body: paragraph(E.text) + paragraph(kept ? E.kept : E.notKept, 'dialog-note'),
+    status: { id: 'saveFileStatus' },
+    buttons: [
+      button(E.exportMine, { id: 'exportSave' }),
+      button(E.newer, { id: 'continueNewer', 'data-autofocus': '' }, 'dialog-btn primary'),
+    ],
+  }));
+}
+uiHooks.elsewhere = showElsewhere;
+
+export function continueNewer() {
+  const state = store.claimSave();
+  if (state) return startGame(true, state);
+  title();
+  message(E.gone);
+  return false;
+}
+
+// Another page changed the automatic save: a run in play steps aside at
+// once, and the title card shows what is stored now.
+globalThis.addEventListener?.('storage', (e) => {
+  if (e.key !== SAVE && e.key !== null) return;
+  if (!store.checkOwner() && !S.started) refreshTitle();
+});
 
 export function openSaves() {
   showSaves();

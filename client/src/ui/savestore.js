@@ -2,8 +2,8 @@
 // line of the save dialogs and the import confirmation. The title card and
 // the save manager both build on this; neither needs the other.
 import { S } from '../shell/context.js';
-import { createSaves } from '../save/index.js';
-import { pageStorage, offerDownload, saveMessage } from '../save/browser.js';
+import { createSaves, LABEL } from '../save/index.js';
+import { gameStorage, pageCopy, offerDownload, saveMessage } from '../save/browser.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, onDialogClose } from './dialog.js';
 import { UI, uiHooks } from './state.js';
@@ -34,19 +34,35 @@ function importHTML(d) {
   });
 }
 
+function showLabel(text) {
+  const el = document.getElementById('saveLabel');
+  if (el) el.textContent = text;
+}
+
+// "Saved" is said once the save is on disk: local storage alone may still
+// hold it only in memory. Where the durable copy cannot be written, the
+// local write is all there is, and it is said then.
+function label(text) {
+  if (text !== LABEL.saved) {
+    showLabel(text);
+    return;
+  }
+  pageCopy().settled().then(() => {
+    if (store.label === text) showLabel(text);
+  });
+}
+
 export const { store, transfer } = createSaves({
-  storage: pageStorage,
+  storage: gameStorage,
   session,
   report: {
-    label: (text) => {
-      const el = document.getElementById('saveLabel');
-      if (el) el.textContent = text;
-    },
+    label,
     message,
     download: offerDownload,
     confirmImport: (d) => openModal(importHTML(d)),
     // The run start belongs to the title card, which registers it.
     start: (state) => uiHooks.startLoaded?.(state),
+    elsewhere: (kept) => uiHooks.elsewhere?.(kept),
   },
 });
 

@@ -207,7 +207,23 @@ export const SAVES_DIALOG = {
   restore: '恢复这段旅程',
   remove: '删除',
   slotInvalid: '此槽位没有有效存档，当前进度未改变。',
+  // A record at the limits fills a browser's storage with two copies: a
+  // slot, or the backup every load makes first, only fits once another is gone.
+  slotFailed: (n) => `未能保存到手动槽位 ${n}：浏览器存储已满或不可用。请先导出当前进度；存档很大时，要删除不用的槽位或备份腾出空间，才能再保存或读取其他旅程（读取前需先留一份备份）。`,
   recoveryInvalid: '备份暂不可读取，请先导出原始数据。',
+};
+
+// The game was saved from another page while this one played on.
+export const ELSEWHERE_DIALOG = {
+  eyebrow: 'OPEN IN ANOTHER PAGE',
+  title: '游戏已在其他页面打开',
+  text: '另一个页面刚刚保存了更新的进度。为了不覆盖它，本页已停止自动存档。',
+  kept: '本页的进度已另存为“读取前备份”，可在“读取与备份”里恢复或导出。',
+  notKept: '本页的进度未能另存为备份，请先导出本页进度。',
+  newer: '继续较新的进度',
+  exportMine: '导出本页进度',
+  first: '另一个页面保存了更新的进度。请先继续较新的进度，再开始新冒险。',
+  gone: '较新的存档已不在或暂不可读取，已返回首页。',
 };
 
 export const DELETE_DIALOG = {

@@ -11,7 +11,7 @@ import { TITLE_SEED } from '../data/state.js';
 import { DEFAULT_TRANSFER } from '../data/items.js';
 import { RECOVERY_KINDS, SLOTS } from '../save/keys.js';
 import { savedSummary, savedTime } from '../save/index.js';
-import { TITLE, RESTART_DIALOG as R, PAUSE_LABEL } from './tables.js';
+import { TITLE, RESTART_DIALOG as R, PAUSE_LABEL, ELSEWHERE_DIALOG as ELSEWHERE } from './tables.js';
 import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, closeModal, hideModal, focusPage, setPauseLabel, onDialogClose } from './dialog.js';
 import { titleView } from './titleview.js';
@@ -95,7 +95,7 @@ export function demoWorld() {
 export function startGame(load = false, state = null) {
   resetInterface();
   let G = state;
-  if (!G && load) G = store.readSave();
+  if (!G && load) G = store.claimSave();
   if (load && !G) {
     uiHooks.showSaves?.(false);
     message(TITLE.autoUnreadable);
@@ -123,7 +123,7 @@ export function startGame(load = false, state = null) {
 }
 
 export function resumeAdventure() {
-  const saved = store.readSave();
+  const saved = store.claimSave();
   if (saved) return startGame(true, saved);
   uiHooks.showSaves?.(false);
   return false;
@@ -170,6 +170,12 @@ export function requestNewAdventure() {
 }
 
 export function beginNewAdventure(backup) {
+  // Another page holds newer progress and this page's run is only a backup:
+  // the newer save is taken up first, so that nothing replaces it unseen.
+  if (S.started && store.elsewhere) {
+    message(ELSEWHERE.first, 'restartStatus');
+    return false;
+  }
   const replaced = store.currentProgressRaw();
   if (backup && !store.storeRecovery(replaced, 'restart')) {
     message(R.backupFailed, 'restartStatus');

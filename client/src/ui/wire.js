@@ -27,7 +27,7 @@ import { installGamepad, hurtPulse } from './gamepad.js';
 import {
   refreshTitle, resumeAdventure, requestNewAdventure, confirmRestart, cancelRestart, title,
 } from './title.js';
-import { store, transfer, manager, openSaves, showSaves, requestDeleteSave, chooseImportFile } from './saves.js';
+import { store, transfer, manager, openSaves, showSaves, requestDeleteSave, chooseImportFile, continueNewer } from './saves.js';
 import { rememberRun, openRecordsFrom, recordScope, recordSort, recordsBack } from './records.js';
 
 function animate(dt, movement) {
@@ -115,6 +115,7 @@ export function installUI() {
     cancelRestart: () => cancelRestart(true),
     confirmRestart: () => confirmRestart(),
     exportSave: () => transfer.exportSave(),
+    continueNewer: () => continueNewer(),
     importSave: () => chooseImportFile(),
     confirmImport: () => transfer.confirmImport(),
     cancelImport: () => {
