@@ -12,7 +12,8 @@ export const STUCK_DAYS = 4;
 export const MOST_DEFEATS = 6;
 const ROAD = 12;
 
-// options: { stay, neglect, onObjective(event, page), onEnd(result, page) }
+// options: { stay, neglect, trace, onObjective(event, page), onStep(page),
+// onEnd(result, page) }
 export function playSeed(seed, options = {}) {
   const page = newRun(seed);
   const player = createPlayer(page, options);
@@ -43,6 +44,7 @@ export function playSeed(seed, options = {}) {
       break;
     }
     page.tick();
+    options.onStep?.(page);
     if (options.trace && page.frames % 1800 === 0) {
       console.error(`t=${page.seconds().toFixed(0)} day ${day(g)} ${g.area} (${g.p.x | 0},${g.p.y | 0}) obj ${quest(g).index} · ${player.note} · hp ${g.p.hp | 0} food ${g.p.hunger | 0} arrows ${g.bag.arrow} · ${g.enemies.filter((c) => c.hp > 0 && Math.hypot(c.x - g.p.x, c.y - g.p.y) < 250).map((c) => `${c.type}:${c.hp | 0}`).join(',')} · ${page.lastToast()}`);
     }
