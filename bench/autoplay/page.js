@@ -9,6 +9,7 @@ import { interact } from '../../client/src/sim/gather.js';
 import { attack, fireArrow, dash } from '../../client/src/sim/combat.js';
 import { expeditionInteract, expeditionTypes } from '../../client/src/sim/voyage.js';
 import { createSaves, SAVE } from '../../client/src/save/index.js';
+import { rng } from '../../client/src/sim/rng.js';
 
 // The page's frame step at 60 frames a second (the loop caps slower frames
 // at 0.05 s).
@@ -29,6 +30,9 @@ function memoryStorage() {
 // record, laid out for play, the run started and saved once.
 export function newRun(seed, { step = FRAME } = {}) {
   resetPort();
+  // The rules' chances (wolves by night, seeds in berry bushes) come from
+  // the same seed, so a seed plays the same way every time.
+  Math.random = rng(seed ^ 0x5eed);
   const G = readyForPlay(fresh(seed));
   const input = { started: true, paused: false, keys: {}, joy: { x: 0, y: 0 }, pointerMove: null };
   const storage = memoryStorage();

@@ -162,7 +162,9 @@ export function createPlayer(page, options = {}) {
           best = d;
           since = 0;
         } else if (++since > 90) {
-          // No headway for a second and a half: close this tile and plan again.
+          // No headway for a second and a half: step out whichever way the
+          // feet are free, close this tile and plan again.
+          yield* wiggle();
           avoid.add(tileOf(to.x, to.y));
           if (k >= path.length) return dist(G().p, goal) <= within + 24;
           break;
@@ -171,6 +173,18 @@ export function createPlayer(page, options = {}) {
     }
     page.stick(0, 0);
     return dist(G().p, goal) <= within;
+  }
+
+  // Tries the eight headings in turn until one moves the hero.
+  function* wiggle() {
+    for (let a = 0; a < 8; a++) {
+      const from = { x: G().p.x, y: G().p.y };
+      const angle = (a * Math.PI) / 4 + Math.PI / 2;
+      page.stick(Math.cos(angle), Math.sin(angle));
+      for (let i = 0; i < 12; i++) yield* frame();
+      if (dist(G().p, from) > 6) break;
+    }
+    page.stick(0, 0);
   }
 
   // Through docks, the sea and the cave door to another area.
