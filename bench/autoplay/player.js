@@ -691,6 +691,10 @@ export function createPlayer(page, options = {}) {
     const g = G();
     if ((night(g) && area() === 'home' && g.build.fire) || mustBreak()) {
       yield* campRoutine();
+    } else if (g.build.bench && !g.tools.bow && quest(g).index > 4) {
+      // The bow is the hunter's and the guardian's answer; a spear alone
+      // passes the objective, so it is made when it was missed.
+      yield* make('bow');
     } else if (g.tools.bow && inBag('arrow') < 12 && !night(g)) {
       // Never out with an empty quiver: the quarry's boars wait by the cave.
       yield* makeArrows(30);
