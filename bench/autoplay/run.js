@@ -12,8 +12,8 @@ export const STUCK_DAYS = 4;
 export const MOST_DEFEATS = 6;
 const ROAD = 12;
 
-// options: { stay, neglect, trace, onObjective(event, page), onStep(page),
-// onEnd(result, page) }
+// options: { stay, neglect, trace, until (stop once this objective is
+// reached), onObjective(event, page), onStep(page), onEnd(result, page) }
 export function playSeed(seed, options = {}) {
   const page = newRun(seed);
   const player = createPlayer(page, options);
@@ -54,6 +54,10 @@ export function playSeed(seed, options = {}) {
       lastAt = g.time;
       reach(done);
     }
+    if (options.until && done >= options.until) {
+      outcome = 'stopped';
+      break;
+    }
     if (player.defeats >= MOST_DEFEATS) {
       outcome = 'defeated';
       break;
@@ -64,7 +68,7 @@ export function playSeed(seed, options = {}) {
     }
   }
   const result = { seed, outcome, day: day(G()), minutes: minutes(), defeats: player.defeats };
-  if (outcome !== 'rescued') result.at = { objective: quest(G()).index, doing: player.note, area: G().area };
+  if (outcome !== 'rescued' && outcome !== 'stopped') result.at = { objective: quest(G()).index, doing: player.note, area: G().area };
   options.onEnd?.(result, page);
   return { result, events, page };
 }
