@@ -46,6 +46,9 @@ const AREA = new Map(areas.map((a) => [a.id, a]));
 const PREY = new Set(['deer', 'rabbit', 'boar']);
 const FOODS = ['stew', 'venison', 'meal', 'jerky', 'honey', 'berry', 'mushroom', 'fish'];
 
+// The first objectives are met by making these, in order.
+const MAKES = { 1: ['fire'], 2: ['axe', 'pick'], 3: ['bench'], 4: ['bow', 'spear'] };
+
 // Thrown through whatever was under way when the hero falls.
 const FALLEN = new Error('fallen');
 
@@ -557,22 +560,12 @@ export function createPlayer(page, options = {}) {
   // One stretch of work toward the current objective.
   function* advance(k) {
     const g = G();
+    if (MAKES[k]) {
+      for (const id of MAKES[k]) yield* make(id);
+      if (k === 4) yield* makeArrows(24);
+      return;
+    }
     switch (k) {
-      case 1:
-        yield* make('fire');
-        return;
-      case 2:
-        yield* make('axe');
-        yield* make('pick');
-        return;
-      case 3:
-        yield* make('bench');
-        return;
-      case 4:
-        yield* make('bow');
-        yield* make('spear');
-        yield* makeArrows(24);
-        return;
       case 5:
         if (!g.tools.coat) yield* make('coat');
         yield* make('lantern');
