@@ -203,10 +203,10 @@ try {
   await scene(page, cdp, rows, 'at sea', SCENES.sea);
   await scene(page, cdp, rows, 'in the cave', SCENES.cave);
   await scene(page, cdp, rows, 'late camp, night raid', SCENES.camp);
+  const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
   // A late run as the automatic player left it, not edited: seed 1000 played
   // to the repaired beacon.
-  await scene(page, cdp, rows, 'played to the repaired beacon', playedRecord(1000, 11));
-  const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
+  await scene(page, cdp, rows, 'played, beacon repaired', playedRecord(1000, 11));
   await checkListeners(cdp);
 
   console.log(`${WIDTH} × ${HEIGHT}; load average after the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
