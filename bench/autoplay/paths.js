@@ -127,14 +127,3 @@ export function findPath(open, from, goal, within) {
   path.reverse();
   return path;
 }
-
-// The length in pixels of a way through these points from a start.
-export function pathLength(from, path) {
-  let d = 0;
-  let p = from;
-  for (const q of path) {
-    d += Math.hypot(q.x - p.x, q.y - p.y);
-    p = q;
-  }
-  return d;
-}
