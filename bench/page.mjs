@@ -6,7 +6,8 @@
 // counts it: the title card's first
 // second after the unlock and after it, a new run's first second, then
 // walking by day, at night in the rain with the camp fire and a torch lit,
-// at sea, in the cave and in a late-game camp under a night raid, each
+// at sea, in the cave, in a late-game camp under a night raid and in a
+// late run the automatic player reached (seed 1000, beacon repaired), each
 // measured at once after its load and again after as much walking again
 // (the first seconds after a load cost more than the play that follows).
 // usage: node bench/page.mjs [--seconds N] [--size 1920x1080] [--shots DIR] [--reloads N]
@@ -17,6 +18,7 @@ import { join } from 'node:path';
 import { startServer, openBrowser, editSave, walkSquare } from '../client/e2e/harness.mjs';
 import { SCENES } from './scenes.mjs';
 import { traced } from './trace.mjs';
+import { playSeed } from './autoplay/run.js';
 
 const arg = (name, fallback) => {
   const i = process.argv.indexOf('--' + name);
@@ -159,6 +161,14 @@ async function scene(page, cdp, rows, name, change) {
   await shot(page, name.replace(/[^a-z]+/g, '-'));
 }
 
+// The stored record of a run the automatic player played to an objective,
+// as a scene's body: the whole stored state becomes that record.
+function playedRecord(seed, objective) {
+  let text = null;
+  playSeed(seed, { until: objective, onObjective: (e, p) => { if (e.objective === objective) text = p.saveText(); } });
+  return `for (const k of Object.keys(G)) delete G[k]; Object.assign(G, ${text});`;
+}
+
 if (SHOTS) mkdirSync(SHOTS, { recursive: true });
 const server = await startServer();
 const browser = await openBrowser({ width: WIDTH, height: HEIGHT });
@@ -194,6 +204,9 @@ try {
   await scene(page, cdp, rows, 'in the cave', SCENES.cave);
   await scene(page, cdp, rows, 'late camp, night raid', SCENES.camp);
   const raid = await page.evaluate(() => JSON.parse(localStorage.getItem('conch-cove-v1'))?.raidDay);
+  // A late run as the automatic player left it, not edited: seed 1000 played
+  // to the repaired beacon.
+  await scene(page, cdp, rows, 'played, beacon repaired', playedRecord(1000, 11));
   await checkListeners(cdp);
 
   console.log(`${WIDTH} × ${HEIGHT}; load average after the scenes: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);

@@ -104,6 +104,24 @@ test('the cave: in with the lantern, out by the ladder south of the entrance', (
   assert.equal(G.progress.cave, true);
 });
 
+test('a rock standing on the arrival point does not hold the hero: he comes ashore where he can walk', () => {
+  // Seed 1012 scatters a rock 4 px from the home landing: set down there,
+  // every step ended within the rock's reach and was refused.
+  const G = state({ p: { x: 450, y: 1300 + 60 }, area: 'sea', build: { boat: true } });
+  recording(G);
+  G.worlds.home.entities.push({ id: 'landing-rock', type: 'rock', x: 1012, y: 1318, amount: 6, max: 6, ready: 0 });
+  assert.equal(landAt(G, 'home'), true);
+  const ashore = { x: G.p.x, y: G.p.y };
+  assert.ok(Math.hypot(ashore.x - 1008, ashore.y - 1320) < 40, 'beside the landing');
+  for (const [x, y] of [[0, -1], [1, 0], [0, 1], [-1, 0]]) {
+    G.p.x = ashore.x;
+    G.p.y = ashore.y;
+    const inp = input({ joy: { x, y } });
+    for (let i = 0; i < 10; i++) update(G, 1 / 60, inp);
+    assert.ok(Math.hypot(G.p.x - ashore.x, G.p.y - ashore.y) > 5, `a step toward ${x},${y}`);
+  }
+});
+
 test('the prism needs the iron pick and 3 free units; the relic waits for the guardian, not for room', () => {
   const calls = recorder();
   const C = state({ p: { x: 400, y: 1190 }, tools: { lantern: true } });

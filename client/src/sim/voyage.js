@@ -9,6 +9,7 @@ import { generateTerrain } from './terrain.js';
 import { areaKind } from './surroundings.js';
 import { collectBatch } from './gather.js';
 import { countUp } from './bounds.js';
+import { settleHero } from './footing.js';
 
 const AREA = new Map(areas.map((a) => [a.id, a]));
 const PORT = new Map(ports.map((p) => [p.id, p]));
@@ -26,13 +27,18 @@ export function switchArea(G, id, point) {
   bindCurrentWorld(G);
   G.p.x = point.x;
   G.p.y = point.y;
+  generateTerrain(id);
+  // A rock of the island's scatter may stand on the arrival point (a
+  // landing, the ladder out of the cave): set down within its reach the
+  // hero could not take a step, so he comes ashore on the nearest open
+  // ground instead, as a loaded hero does.
+  settleHero(G);
   G.p.invuln = V.arrivalGuard;
   G.moving = false;
   G.insideShelter = null;
   if (!G.progress || typeof G.progress !== 'object') G.progress = {};
   G.progress[id] = true;
   G.cool.gather = V.arrivalCool;
-  generateTerrain(id);
   port.areaChanged(id);
   port.save();
   port.toast(T.arrived(area));
