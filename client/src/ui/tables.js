@@ -116,6 +116,8 @@ export const MODAL = {
   close: '×',
   closeLabel: '关闭窗口',
   markers: ['save-slots', 'blueprint-grid', 'guide-layout', 'records-table', 'records-empty', 'story-hero', 'prologue-stage', 'epilogue-sheet', 'storage-panel'],
+  // Dialogs left only through their own buttons (no ×, Escape or B).
+  locked: ['end-dialog'],
 };
 export const PAUSE_LABEL = { play: 'Ⅱ 暂停', open: '▶ 继续', rescued: '✦ 归家纪念' };
 
@@ -127,6 +129,10 @@ export const PAUSE_DIALOG = {
   guide: '查看求生指南',
   records: '排行榜 · 历次最高纪录',
   exit: '保存并返回首页',
+  // The top bar's saves and sound, offered here too: a pad keeps to the
+  // open dialog and would not reach them otherwise.
+  saves: '▣ 存档',
+  sound: '♪ 声音',
 };
 
 export const MAP_DIALOG = {
