@@ -70,6 +70,8 @@ test('a message naming a key keeps its words and pairs the key with the pad\'s b
     ['篝火剩余 01:15。按 8 添加两份木材，延长 75 秒。', ['8'], ['left', 'right', 'y']],
     ['篝火熄灭了。靠近营地按 8，用木材重新点燃。', ['8'], ['left', 'right', 'y']],
     ['WASD 移动 · E 互动 · 空格攻击', ['WASD', 'E', '空格'], ['stick', 'a', 'x']],
+    ['WASD 驾驶帆船，靠近码头按 E 登岸。', ['WASD', 'E'], ['stick', 'a']],
+    ['饥饿了，按 6 吃浆果，按 7 吃烤食', ['6', '7'], ['left', 'right', 'y', 'left', 'right', 'y']],
     ['捕到 2 条鲜鱼 <Esc>', [], []],
     ['Each word: TEA at 8 o\'clock', [], []],
   ];

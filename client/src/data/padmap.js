@@ -100,6 +100,10 @@ export const PAD_PROMPTS = [
   ['按 8 添加', '8', ['left', 'right', 'y']],
   ['按 8，', '8', ['left', 'right', 'y']],
   ['WASD 移动', 'WASD', ['stick']],
+  ['WASD 驾驶', 'WASD', ['stick']],
+  ['按 E 登岸', 'E', ['a']],
+  ['按 6 ', '6', ['left', 'right', 'y']],
+  ['按 7 ', '7', ['left', 'right', 'y']],
   ['E 互动', 'E', ['a']],
   ['空格攻击', '空格', ['x']],
 ];

@@ -135,7 +135,7 @@ export function updateUI() {
   const ph = phaseLine(G);
   setWidth('phaseFill', ph.fill);
   setText('phaseText', ph.text);
-  setText('weatherNotice', noticeOf(G));
+  setMarkup(byId('weatherNotice'), promptHTML(noticeOf(G)));
   const p = G.p;
   for (const [k, v] of [['hp', p.hp], ['hunger', p.hunger], ['temp', p.temp]]) {
     setText(`${k}Value`, String(whole(v)));

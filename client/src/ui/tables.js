@@ -109,6 +109,8 @@ export const TIPS = {
   fuel: (left) => `篝火剩余 ${left}。按 8 添加两份木材，延长 75 秒。`,
   out: '篝火熄灭了。靠近营地按 8，用木材重新点燃。',
   start: '先采集，再建造。浆果可以直接吃，按 6 快速补充饱腹。',
+  // On another island the fire the tip speaks of is the one at home.
+  home: '螺湾营地 · ',
 };
 
 // Dialog framework.
