@@ -197,6 +197,9 @@ export const SAVES_DIALOG = {
   title: { saved: '进度已保存', failed: '请先导出备份', title: '读取与备份' },
   text: '刷新不会清除已保存的进度。换电脑前，请先导出存档，再在新环境导入JSON文件继续。',
   note: '读取其他旅程前，会单独保留当前进度。重开前备份和读取前备份各保留最近一份，不占用三个手动槽位。',
+  // The footer's clock keeps UTC+8 wherever the player is; the save times
+  // are the device's own.
+  clocks: '存档时间为本机时间；页脚时钟为 UTC+8（北京时间）。',
   status: { title: '选择已有旅程，或导入其他电脑导出的存档。', saved: '自动存档与手动槽位均已保留。', failed: '自动保存失败，请立即导出当前进度。' },
   exportCurrent: '导出当前进度',
   import: '导入存档文件',
