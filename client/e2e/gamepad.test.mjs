@@ -287,6 +287,15 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
   }
 });
 
+// A page with the test pad, on a saved run changed by `edit` and continued.
+async function padRun(browser, edit) {
+  await browser.context.addInitScript(padScript);
+  const run = await newSavedRun(browser, game.url);
+  await editSave(run.page, edit);
+  await reloadAndContinue(run.page);
+  return run;
+}
+
 const capsShown = (page) => page.evaluate(() => {
   const shown = (sel) => [...document.querySelectorAll(sel)].some((el) => el.getClientRects().length > 0);
   return { pad: shown('.controls-hint .pad-cap'), keys: shown('.controls-hint kbd') };
@@ -308,11 +317,8 @@ const allPrompts = (pad) => Object.fromEntries(PROMPTS.map((s) => [s, { pad, key
 test('prompts follow the device, a hurt hero pulses the pad unless muted, a pulled pad pauses', LIMIT, async () => {
   const browser = await openBrowser();
   try {
-    await browser.context.addInitScript(padScript);
-    const { page, errors } = await newSavedRun(browser, game.url);
     // Night away from any fire: ten seconds of dark hurt the hero, then every three.
-    await editSave(page, 'G.time = 200; G.torch = 0; G.fuel = 0; G.p.x = 960; G.p.y = 760;');
-    await reloadAndContinue(page);
+    const { page, errors } = await padRun(browser, 'G.time = 200; G.torch = 0; G.fuel = 0; G.p.x = 960; G.p.y = 760;');
     // The journal opened and closed once: its button is written anew.
     await page.keyboard.press('b');
     await page.keyboard.press('b');
@@ -374,10 +380,7 @@ test('prompts follow the device, a hurt hero pulses the pad unless muted, a pull
 test('the defeat dialog is left only through its choices', LIMIT, async () => {
   const browser = await openBrowser();
   try {
-    await browser.context.addInitScript(padScript);
-    const { page, errors } = await newSavedRun(browser, game.url);
-    await editSave(page, 'G.dead = true; G.deathDelay = 0; G.p.hp = 0;');
-    await reloadAndContinue(page);
+    const { page, errors } = await padRun(browser, 'G.dead = true; G.deathDelay = 0; G.p.hp = 0;');
     const defeatShown = () => page.evaluate(() => !document.getElementById('modalOverlay').hidden
       && !!document.getElementById('recoverBtn'));
     await page.waitForFunction(() => document.getElementById('recoverBtn'));
