@@ -64,17 +64,17 @@ test('labels by the cards and the top edge are moved into view or left out, neve
     const { page, errors } = await newSavedRun(browser, game.url);
     // Walking south past the wreck, its name reaches the top edge; east of
     // the camp, its names slide under the time and objective cards.
-    // North of the camp by a tree, the camp's name lies where the hint to
-    // chop it shows.
-    const byTree = `const tree = { ...G.worlds.home.entities.find((e) => e.type === 'tree'), id: 90001, x: 1008, y: 786, amount: 2, max: 2, ready: 0 };
+    // At the camp's north edge by a tree, the camp's name lies where the
+    // hint to chop it shows.
+    const byTree = `const tree = { ...G.worlds.home.entities.find((e) => e.type === 'tree'), id: 90001, x: 1008, y: 795, amount: 2, max: 2, ready: 0 };
       G.worlds.home.entities.push(tree); G.entities = G.worlds.home.entities;`;
     for (const [name, x, y, more] of [['wreck', 425, 925], ['wreck-further', 425, 935], ['camp', 1290, 1010], ['camp-nearer', 1260, 1000],
-      ['hint', 1008, 800, byTree]]) {
+      ['hint', 1008, 828, byTree]]) {
       await playAt(page, x, y, more);
       if (more) assert.match(await page.$eval('#interactHint', (h) => h.textContent), /采集木材/);
       const ink = await inkUnderCards(page);
       await page.screenshot({ path: join(game.review, `labels-${name}.png`) });
-      // By the hint the one name near is left out (never drawn under it).
+      // By the hint the one name near is left out rather than drawn under it.
       if (!more) assert.ok(ink.total > 0, `${name}: some words are drawn`);
       for (const [where, n] of Object.entries(ink)) {
         if (where !== 'total') assert.equal(n, 0, `${name}: ink at ${where}`);
