@@ -12,7 +12,7 @@ import {
 const LIMIT = { timeout: 180000 };
 const game = serveGame('gamepad');
 
-const BTN = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, VIEW: 8, START: 9, UP: 12, DOWN: 13, LEFT: 14, RIGHT: 15 };
+const BTN = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, VIEW: 8, START: 9, RS: 11, UP: 12, DOWN: 13, LEFT: 14, RIGHT: 15 };
 const DPAD = { up: BTN.UP, down: BTN.DOWN, left: BTN.LEFT, right: BTN.RIGHT };
 
 // The page's navigator reports one standard pad the test moves; it is
@@ -192,6 +192,7 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
 
     // A tent: the blueprints on d-pad down, the ghost steered by the stick, A places.
     await press(page, BTN.DOWN);
+    assert.ok(await focused(page, '#modal [data-build]'), 'the blueprints offer a blueprint first, not the ×');
     await focusTo(page, '[data-build="tent"]');
     await shot(page, 'blueprint-focus');
     await press(page, BTN.A);
@@ -216,8 +217,16 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     await press(page, BTN.A);
     await focusTo(page, '[data-craft="axe"]');
     await shot(page, 'craft-focus');
+    const axeAt = await page.$eval('[data-craft="axe"]', (b) => b.getBoundingClientRect().top);
     await press(page, BTN.A);
     await toastHas(page, '石斧');
+    // The rebuilt list keeps the focus where the craft was made.
+    const after = await page.evaluate(() => {
+      const el = document.activeElement;
+      return { inList: !!el?.closest('#tabContent'), top: el?.getBoundingClientRect().top };
+    });
+    assert.ok(after.inList, 'the focus stays in the recipe list after a craft');
+    assert.ok(Math.abs(after.top - axeAt) < 120, `the focus stays near the crafted card (${axeAt} → ${after.top})`);
     // The recipe list scrolls with the focus down to its last button.
     await page.evaluate(() => {
       const open = [...document.querySelectorAll('#tabContent button:not([disabled])')];
@@ -241,15 +250,19 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
     await walkUntilHint(page, 1, 0, '采集石头');
     await hold(page, BTN.A, 2500);
 
-    // Paused, saved into slot 1 from the top bar's saves, and played on.
+    // Paused, saved into slot 1 from the pause dialog's saves, and played on.
     await press(page, BTN.START);
     assert.ok(await focused(page, '#modal .primary'), 'the pause dialog focuses its way back');
-    await focusTo(page, '#saveBtn');
+    for (let i = 0; i < 4; i++) await press(page, BTN.UP);
+    assert.ok(await page.evaluate(() => document.getElementById('modal').contains(document.activeElement)),
+      'd-pad up keeps to the open dialog');
+    await focusTo(page, '#pauseSaves');
     await press(page, BTN.A);
     await focusTo(page, '[data-save-slot="1"]');
     await shot(page, 'saves-focus');
     await press(page, BTN.A);
     await page.waitForFunction((k) => localStorage.getItem(k) !== null, `${AUTO_SAVE}-manual-1`);
+    assert.ok(await focused(page, '[data-save-slot="1"]'), 'the focus stays on the slot just saved');
     await press(page, BTN.B);
     await playing(page);
     const before = (await storedSave(page)).p;
@@ -274,25 +287,58 @@ test('a whole first evening with the pad alone, saved to a slot and played on', 
   }
 });
 
+// A page with the test pad, on a saved run changed by `edit` and continued.
+async function padRun(browser, edit) {
+  await browser.context.addInitScript(padScript);
+  const run = await newSavedRun(browser, game.url);
+  await editSave(run.page, edit);
+  await reloadAndContinue(run.page);
+  return run;
+}
+
 const capsShown = (page) => page.evaluate(() => {
   const shown = (sel) => [...document.querySelectorAll(sel)].some((el) => el.getClientRects().length > 0);
   return { pad: shown('.controls-hint .pad-cap'), keys: shown('.controls-hint kbd') };
 });
 const hp = (page) => page.$eval('#hpValue', (el) => Number(el.textContent));
 
+// Places whose words name a key: whether the pad's glyphs and the key's
+// words show in each.
+const PROMPTS = ['#survivalWeather', '#torchBtn', '#craftShortcut', '#panelToggle'];
+const promptsShown = (page) => page.evaluate((sels) => {
+  const shown = (root, sel) => [...root.querySelectorAll(sel)].some((el) => el.getClientRects().length > 0);
+  return Object.fromEntries(sels.map((s) => {
+    const root = document.querySelector(s);
+    return [s, { pad: shown(root, '.pad-cap'), keys: shown(root, 'kbd, .key-word') }];
+  }));
+}, PROMPTS);
+const allPrompts = (pad) => Object.fromEntries(PROMPTS.map((s) => [s, { pad, keys: !pad }]));
+
 test('prompts follow the device, a hurt hero pulses the pad unless muted, a pulled pad pauses', LIMIT, async () => {
   const browser = await openBrowser();
   try {
-    await browser.context.addInitScript(padScript);
-    const { page, errors } = await newSavedRun(browser, game.url);
     // Night away from any fire: ten seconds of dark hurt the hero, then every three.
-    await editSave(page, 'G.time = 200; G.torch = 0; G.fuel = 0; G.p.x = 960; G.p.y = 760;');
-    await reloadAndContinue(page);
+    const { page, errors } = await padRun(browser, 'G.time = 200; G.torch = 0; G.fuel = 0; G.p.x = 960; G.p.y = 760;');
+    // The journal opened and closed once: its button is written anew.
+    await page.keyboard.press('b');
+    await page.keyboard.press('b');
     assert.deepEqual(await capsShown(page), { pad: false, keys: true });
+    assert.deepEqual(await promptsShown(page), allPrompts(false));
+    const torchWords = await page.$eval('#survivalWeather', (el) => el.textContent);
+    assert.match(torchWords, /T 点燃火把$/);
 
     await page.evaluate(() => window.testPlug(true));
     await press(page, BTN.LB);
     assert.deepEqual(await capsShown(page), { pad: true, keys: false }, 'the pad\'s glyphs replace the key caps');
+    await page.waitForFunction(() => document.documentElement.classList.contains('pad-prompts'));
+    assert.deepEqual(await promptsShown(page), allPrompts(true), 'messages naming keys show the pad\'s buttons');
+    assert.equal(await page.$eval('#survivalWeather', (el) => el.textContent), torchWords, 'the words stay the same');
+    await shot(page, 'pad-prompts-hud');
+    // The right stick's press opens the crafting tab, as C does.
+    await press(page, BTN.RS);
+    await page.waitForFunction(() => !document.getElementById('journalPanel').hidden
+      && document.querySelector('.journal-tabs [data-tab="craft"]').classList.contains('active'));
+    await press(page, BTN.B);
     await page.waitForFunction(() => window.testRumbles.length > 0, null, { timeout: 20000 });
     assert.deepEqual(await page.evaluate(() => window.testRumbles[0]), ['dual-rumble', 160]);
 
@@ -302,7 +348,7 @@ test('prompts follow the device, a hurt hero pulses the pad unless muted, a pull
     // Sound muted by pad from the top bar's sound dialog (a slider steps with
     // the d-pad, A flips the switches): the dark still hurts, the pad stays still.
     await press(page, BTN.START);
-    await focusTo(page, '#soundBtn');
+    await focusTo(page, '#pauseSound');
     await press(page, BTN.A);
     const slider = '#modal input[type="range"]';
     await focusTo(page, slider);
@@ -325,6 +371,58 @@ test('prompts follow the device, a hurt hero pulses the pad unless muted, a pull
     await page.evaluate(() => window.testPlug(false));
     assert.equal(await modalShown(page), true, 'the pause dialog opened');
     assert.match(await page.$eval('#toast', (t) => t.textContent), /手柄已断开/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the defeat dialog is left only through its choices', LIMIT, async () => {
+  const browser = await openBrowser();
+  try {
+    const { page, errors } = await padRun(browser, 'G.dead = true; G.deathDelay = 0; G.p.hp = 0;');
+    const defeatShown = () => page.evaluate(() => !document.getElementById('modalOverlay').hidden
+      && !!document.getElementById('recoverBtn'));
+    await page.waitForFunction(() => document.getElementById('recoverBtn'));
+    await page.evaluate(() => window.testPlug(true));
+    assert.equal(await visible(page, '#modalClose'), false, 'no × on the defeat dialog');
+    const corner = await page.$eval('#modal', (m) => {
+      const r = m.getBoundingClientRect();
+      return { x: r.right - 20, y: r.top + 20 };
+    });
+    const ways = [
+      ['Escape', () => page.keyboard.press('Escape')],
+      ['the × where it would stand', () => page.mouse.click(corner.x, corner.y)],
+      ['the ×, pressed all the same', () => page.$eval('#modalClose', (b) => b.click())],
+      ['the pad\'s B', () => press(page, BTN.B)],
+      ['a click outside', () => page.mouse.click(8, 200)],
+      ['the pause dialog closed by Escape', async () => {
+        await page.keyboard.press('p');
+        await page.waitForFunction(() => document.getElementById('saveExit'));
+        await page.keyboard.press('Escape');
+      }],
+      ['the pause dialog\'s way back', async () => {
+        await page.keyboard.press('p');
+        await page.click('#modal .pause-dialog .primary');
+      }],
+      ['the pause dialog left by the pad', async () => {
+        await press(page, BTN.START);
+        await press(page, BTN.B);
+      }],
+    ];
+    for (const [name, act] of ways) {
+      await act();
+      await page.evaluate(afterFrames);
+      assert.ok(await defeatShown(), `${name} leaves the defeat dialog open`);
+    }
+    await shot(page, 'defeat-kept');
+    // Its own choices still lead on: waking at the camp, by pad.
+    await focusTo(page, '#recoverBtn');
+    await press(page, BTN.A);
+    await page.waitForFunction(() => document.getElementById('modal').textContent.includes('你已在营地醒来'));
+    await press(page, BTN.B);
+    await playing(page);
+    assert.equal((await storedSave(page)).dead, false);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

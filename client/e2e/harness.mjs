@@ -347,7 +347,8 @@ export async function walkSquare(page, seconds) {
 
 // Where the hero's foot point is on the page (CSS pixels), away from the
 // world's edges, and the CSS pixels to a world pixel: the camera sets him in
-// the middle of what the fixed cards leave free of the scene.
+// the middle of what the fixed cards leave free of the scene, `lift` world
+// pixels above the view's centre.
 export async function heroOnPage(page) {
   const at = await page.evaluate((selector) => {
     const stage = document.getElementById('playStage').getBoundingClientRect();
@@ -361,5 +362,5 @@ export async function heroOnPage(page) {
   }, FIXED_CARDS);
   const scale = at.box.w / at.view.w;
   const lift = cameraLift(middleCover(at.cards, at.stage.w, at.stage.h), scale);
-  return { x: at.box.x + (at.view.w / 2) * scale, y: at.box.y + (at.view.h / 2 - lift) * scale, scale };
+  return { x: at.box.x + (at.view.w / 2) * scale, y: at.box.y + (at.view.h / 2 - lift) * scale, scale, lift };
 }

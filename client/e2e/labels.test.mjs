@@ -27,7 +27,7 @@ async function inkUnderCards(page) {
   const { scene, ratio, rects } = await page.evaluate(() => {
     const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
     const cards = {};
-    for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location']) {
+    for (const sel of ['.time-card', '.quest-peek', '.field-actions', '.mini-card', '.bottom-panel', '.location', '#interactHint']) {
       cards[sel] = box(document.querySelector(sel).getBoundingClientRect());
     }
     return { scene: box(document.getElementById('game').getBoundingClientRect()), ratio: devicePixelRatio, rects: cards };
@@ -65,12 +65,18 @@ test('labels by the cards and the top edge are moved into view or left out, neve
     // Walking south past the wreck, its name reaches the top edge; east of
     // the camp, its names slide under the time and objective cards. (The
     // view is the same as ever: the hero stands 63 pixels above its centre,
-    // in the middle of what the cards leave free.)
-    for (const [name, x, y] of [['wreck', 425, 874], ['wreck-further', 425, 884], ['camp', 1290, 959], ['camp-nearer', 1260, 949]]) {
-      await playAt(page, x, y);
+    // in the middle of what the cards leave free.) At the camp's north edge
+    // by a tree, the camp's name lies where the hint to chop it shows.
+    const byTree = `const tree = { ...G.worlds.home.entities.find((e) => e.type === 'tree'), id: 90001, x: 1008, y: 744, amount: 2, max: 2, ready: 0 };
+      G.worlds.home.entities.push(tree); G.entities = G.worlds.home.entities;`;
+    for (const [name, x, y, more] of [['wreck', 425, 874], ['wreck-further', 425, 884], ['camp', 1290, 959], ['camp-nearer', 1260, 949],
+      ['hint', 1008, 777, byTree]]) {
+      await playAt(page, x, y, more);
+      if (more) assert.match(await page.$eval('#interactHint', (h) => h.textContent), /采集木材/);
       const ink = await inkUnderCards(page);
       await page.screenshot({ path: join(game.review, `labels-${name}.png`) });
-      assert.ok(ink.total > 0, `${name}: some words are drawn`);
+      // By the hint the one name near is left out rather than drawn under it.
+      if (!more) assert.ok(ink.total > 0, `${name}: some words are drawn`);
       for (const [where, n] of Object.entries(ink)) {
         if (where !== 'total') assert.equal(n, 0, `${name}: ink at ${where}`);
       }

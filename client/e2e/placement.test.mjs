@@ -6,11 +6,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
-  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, editSave, frames,
+  openBrowser, serveGame, storedSave, pauseToTitle, reloadAndContinue, newSavedRun, editSave, frames, heroOnPage,
 } from './harness.mjs';
-import { cameraFor } from '../src/shell/view.js';
 import { WORLD_W, WORLD_H, landmarks } from '../src/data/world.js';
 import { placement } from '../src/data/shelters.js';
+import { cameraFor } from '../src/shell/view.js';
 import { homeTile } from '../src/sim/home.js';
 
 const LIMIT = { timeout: 300000 };
@@ -48,11 +48,11 @@ const CASES = [
   },
   {
     name: 'in the band along the fence line: the band drawn',
-    hero: { x: 900, y: 1190 }, cursor: { x: 900, y: 1130 }, band: true,
+    hero: { x: 900, y: 1160 }, cursor: { x: 900, y: 1125 }, band: true,
   },
   {
     name: 'a landmark too close: its picture outlined',
-    hero: { x: 575, y: 887 }, cursor: { x: 505, y: 887 },
+    hero: { x: 575, y: 840 }, cursor: { x: 505, y: 887 },
     inside: [{ x: wreck.x, y: wreck.y - 30 }],
   },
 ];
@@ -146,7 +146,8 @@ async function pointAt(page, c) {
     const r = el.getBoundingClientRect();
     return { left: r.left, top: r.top, k: r.width / el.width, w: el.width, h: el.height };
   });
-  const cam = cameraFor(c.hero.x, c.hero.y, { w: box.w, h: box.h }, WORLD_W, WORLD_H);
+  const { lift } = await heroOnPage(page);
+  const cam = cameraFor(c.hero.x, c.hero.y, { w: box.w, h: box.h }, WORLD_W, WORLD_H, undefined, lift);
   await page.mouse.move(box.left + (c.cursor.x - cam.x) * box.k, box.top + (c.cursor.y - cam.y) * box.k, { steps: 4 });
   await frames(page, 3);
   return { box, ox: Math.floor(cam.x), oy: Math.floor(cam.y) };

@@ -108,6 +108,20 @@ test('a new adventure opens with the prologue; its pages, and skipping it', LIMI
     await page.click(`[data-guide="${id}"]`);
     assert.equal(await page.$eval(`[data-guide="${id}"]`, (t) => t.getAttribute('aria-selected')), 'true');
     assert.deepEqual(await frame(), first, id);
+    // Every page fits: its way back stays in sight, and a page taller than
+    // the box scrolls inside it to its last line.
+    assert.deepEqual(await page.evaluate(() => {
+      const box = document.getElementById('modal').getBoundingClientRect();
+      const back = document.querySelector('.guide-dialog .dialog-actions .primary').getBoundingClientRect();
+      const body = document.querySelector('.guide-dialog .dialog-body');
+      body.scrollTop = body.scrollHeight;
+      const end = body.querySelector('.guide-manual').getBoundingClientRect();
+      const seen = body.getBoundingClientRect();
+      const within = (r, b) => r.top >= b.top - 1 && r.bottom <= b.bottom + 1;
+      const shown = { back: within(back, box) && back.bottom <= innerHeight, end: within(end, seen) };
+      body.scrollTop = 0;
+      return shown;
+    }), { back: true, end: true }, id);
     await shot(page, `guide-${id}`);
   }
 }));

@@ -2,6 +2,8 @@ import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { createEnding, cleanEnding, islandDuration } from '../src/sim/ending.js';
 import { recover } from '../src/sim/recovery.js';
+import { onNewDay } from '../src/sim/time.js';
+import { installPort } from '../src/sim/port.js';
 import { formatUTC8 } from '../src/sim/utc8.js';
 import { state, recorder, resetPort } from './tick-fixture.mjs';
 
@@ -91,6 +93,19 @@ test('waking at camp halves ordinary carried items, odd counts losing more', () 
   assert.ok(G.time > time, 'the world moved on');
   assert.deepEqual(calls.toasts(), ['抵达 螺湾 · 南岸营地 · 冒险的起点']);
   assert.equal(recover(G), null, 'only while down');
+
+  // Fallen at night, he is not told at dawn that he made it through; a fall
+  // by day leaves the next dawn's words as they are.
+  const dawns = [];
+  installPort({ toast: (t) => dawns.push(t) });
+  for (const time of [200, 100]) {
+    const fallen = state({ time, dayAnnounced: 1 });
+    fallen.dead = true;
+    recover(fallen);
+    fallen.time = 240;
+    onNewDay(fallen);
+  }
+  assert.deepEqual(dawns.filter((t) => t.startsWith('第 2 天')), ['第 2 天：天亮了。昨夜虽然倒下，你又重新站了起来。', '第 2 天：你又撑过了一夜。']);
 
   const hungry = state({ p: { hunger: 20 } });
   hungry.dead = true;

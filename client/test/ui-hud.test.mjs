@@ -171,6 +171,9 @@ test('explored share, journal tip and the survival line', () => {
     [{ fuel: 59.2, build: { fire: true } }, /^篝火剩余 01:00。按 8 添加两份木材，延长 75 秒。$/],
     [{ fuel: 0, build: { fire: true } }, /^篝火熄灭了。/],
     [{ fuel: 0, build: {} }, /^先采集，再建造。/],
+    // On another island the fire spoken of is the camp's at home.
+    [{ area: 'pine', fuel: 59.2, build: { fire: true } }, /^螺湾营地 · 篝火剩余 01:00。按 8 添加两份木材，延长 75 秒。$/],
+    [{ area: 'tide', fuel: 0, build: { fire: true } }, /^螺湾营地 · 篝火熄灭了。/],
   ];
   for (const [patch, re] of cases) assert.match(tipOf(state(patch)), re);
   assert.equal(survivalLine(state({ p: { wet: 12.2 }, torch: 0 })), '温和季 · 潮湿 13% · T 点燃火把');

@@ -54,3 +54,32 @@ test('with nothing focused the first button in reading order is offered', () => 
   assert.equal(names[nextFocus(rects, -1, 'down')], 'close');
   assert.equal(nextFocus([], -1, 'down'), -1);
 });
+
+// Messages that name a key, as the HUD and toasts write them.
+test('a message naming a key keeps its words and pairs the key with the pad\'s buttons', async () => {
+  const { promptHTML } = await import('../src/ui/padcap.js');
+  const ENTITIES = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'" };
+  const words = (html) => html.replace(/<[^>]*>/g, '').replace(/&[#a-z0-9]+;/g, (e) => ENTITIES[e]);
+  const cases = [
+    // [message, key words hidden for the pad, pad buttons shown]
+    ['晴朗 · 潮湿 0% · T 点燃火把', ['T'], ['lt']],
+    ['选择空地搭建帐篷 · 点击放置 / Esc 取消', ['点击', 'Esc'], ['stick', 'a', 'b']],
+    ['搭建帐篷 · 点击空地 / Esc取消', ['点击', 'Esc'], ['stick', 'a', 'b']],
+    ['帐篷搭建完成，靠近按 E 管理', ['E'], ['a']],
+    ['收起地图 · M', ['M'], ['view']],
+    ['篝火剩余 01:15。按 8 添加两份木材，延长 75 秒。', ['8'], ['left', 'right', 'y']],
+    ['篝火熄灭了。靠近营地按 8，用木材重新点燃。', ['8'], ['left', 'right', 'y']],
+    ['WASD 移动 · E 互动 · 空格攻击', ['WASD', 'E', '空格'], ['stick', 'a', 'x']],
+    ['WASD 驾驶帆船，靠近码头按 E 登岸。', ['WASD', 'E'], ['stick', 'a']],
+    ['饥饿了，按 6 吃浆果，按 7 吃烤食', ['6', '7'], ['left', 'right', 'y', 'left', 'right', 'y']],
+    ['捕到 2 条鲜鱼 <Esc>', [], []],
+    ['Each word: TEA at 8 o\'clock', [], []],
+  ];
+  for (const [text, keys, caps] of cases) {
+    const html = promptHTML(text);
+    assert.equal(words(html), text, `${text}: the same words`);
+    assert.deepEqual([...html.matchAll(/class="key-word">([^<]*)</g)].map((m) => m[1]), keys, text);
+    assert.deepEqual([...html.matchAll(/data-pad="([a-z]+)"/g)].map((m) => m[1]), caps, text);
+  }
+  assert.ok(!promptHTML('<b>').includes('<b>'), 'the text is escaped');
+});

@@ -51,4 +51,6 @@ export const newDayTexts = {
   rescueFrom: 5,
   rescue: '第 5 天：救援船已接近！去南岸海边的信标呼叫救援',
   survived: (day) => `第 ${day} 天：你又撑过了一夜。`,
+  // The dawn after a night the hero fell in and woke at the camp.
+  fell: (day) => `第 ${day} 天：天亮了。昨夜虽然倒下，你又重新站了起来。`,
 };

@@ -8,6 +8,7 @@ export const panelTexts = {
   open: '收起',
   closed: '背包',
   key: 'B',
+  pad: 'up', // the pad's button for the same (d-pad up)
 };
 
 // Always listed in the bag tab, faded while none are carried.

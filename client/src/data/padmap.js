@@ -15,7 +15,7 @@ export const PAD_BUTTONS = [
   'map', // 8 View / Back
   'pause', // 9 Start / Menu
   null, // 10 left stick press
-  null, // 11 right stick press
+  'craft', // 11 right stick press: the crafting tab
   'journal', // 12 d-pad up
   'build', // 13 d-pad down
   'hotPrev', // 14 d-pad left
@@ -25,7 +25,7 @@ export const PAD_BUTTONS = [
 // Actions that are a key of the keyboard's rules, by that key's name.
 export const PAD_KEYS = {
   interact: 'e', dash: 'Shift', attack: ' ', shoot: 'f', torch: 't', zoomOut: '-', zoomIn: '=',
-  map: 'm', pause: 'p', journal: 'b', build: 'v',
+  map: 'm', pause: 'p', journal: 'b', build: 'v', craft: 'c',
 };
 
 // In a dialog, a panel or on the title card these move the focus instead.
@@ -61,7 +61,7 @@ export const PAD_TEXT = {
 // Glyphs of the on-screen prompts: letters drawn as round caps, the rest as
 // small pictures (assets/pad/*.svg) or pills.
 export const PAD_GLYPHS = {
-  a: 'A', b: 'B', x: 'X', y: 'Y', lb: 'LB', rb: 'RB', lt: 'LT', rt: 'RT',
+  a: 'A', b: 'B', x: 'X', y: 'Y', lb: 'LB', rb: 'RB', lt: 'LT', rt: 'RT', rs: 'RS',
   view: '', menu: '', up: '', down: '', left: '', right: '', stick: '',
 };
 
@@ -75,6 +75,7 @@ export const PAD_GUIDE = [
   ['选择快捷栏', ['left', 'right']],
   ['使用快捷栏', ['y']],
   ['背包', ['up']],
+  ['制作', ['rs']],
   ['搭建', ['down']],
   ['火把', ['lt']],
   ['地图', ['view']],
@@ -83,3 +84,26 @@ export const PAD_GUIDE = [
 ];
 // The guide section that carries them.
 export const PAD_GUIDE_SECTION = 'first';
+
+// Messages that name a keyboard key: the phrase as shown, the key's word in
+// it, and the pad's buttons for the same. With the pad in use the key's word
+// gives way to the glyphs; the words themselves stay for the keyboard.
+export const PAD_PROMPTS = [
+  ['T 点燃火把', 'T', ['lt']],
+  ['点燃火把 T', 'T', ['lt']],
+  ['点击放置', '点击', ['stick', 'a']],
+  ['点击空地', '点击', ['stick', 'a']],
+  ['Esc 取消', 'Esc', ['b']],
+  ['Esc取消', 'Esc', ['b']],
+  ['按 E 管理', 'E', ['a']],
+  ['收起地图 · M', 'M', ['view']],
+  ['按 8 添加', '8', ['left', 'right', 'y']],
+  ['按 8，', '8', ['left', 'right', 'y']],
+  ['WASD 移动', 'WASD', ['stick']],
+  ['WASD 驾驶', 'WASD', ['stick']],
+  ['按 E 登岸', 'E', ['a']],
+  ['按 6 ', '6', ['left', 'right', 'y']],
+  ['按 7 ', '7', ['left', 'right', 'y']],
+  ['E 互动', 'E', ['a']],
+  ['空格攻击', '空格', ['x']],
+];

@@ -11,7 +11,7 @@ const RIGHT_SIDE = '.field-actions, .mini-card, .journal-panel';
 
 // The cards that world labels keep clear of, and where they are in the play
 // area (CSS pixels), remeasured only when one of them or the area resizes.
-const CARDS = '.time-card, .quest-peek, .field-actions, .mini-card, .journal-panel, .bottom-panel, .zoom-controls, .location, .joystick, .touch-buttons';
+const CARDS = '.time-card, .quest-peek, .field-actions, .mini-card, .journal-panel, .bottom-panel, .zoom-controls, .location, .joystick, .touch-buttons, .interact-hint';
 const cards = [];
 // The cards the camera keeps the hero clear of: those that stay up (the
 // journal comes and goes, and the view should not jump with it).

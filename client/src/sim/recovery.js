@@ -4,7 +4,7 @@ import { heroStart } from '../data/world.js';
 import { recovery as R } from '../data/endings.js';
 import { itemKeys, isQuestItem } from './items.js';
 import { held } from './stores.js';
-import { advanceWorld } from './time.js';
+import { advanceWorld, day, night } from './time.js';
 import { switchArea } from './voyage.js';
 import { countUp } from './bounds.js';
 
@@ -28,6 +28,8 @@ export function recover(G) {
   const losses = halveBag(G);
   G.dead = false;
   G.deathDelay = 0;
+  // The dawn after a night he did not make it through says so.
+  if (night(G)) G.fellAtNight = day(G);
   advanceWorld(G, R.worldSeconds);
   countUp(G.stats, 'deaths');
   const p = G.p;

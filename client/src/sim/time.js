@@ -101,6 +101,7 @@ export function jumpToDawn(G) {
 function newDayText(G, d) {
   if (d === newDayTexts.rainDay) return newDayTexts.rainWarning;
   if (d >= newDayTexts.rescueFrom && G.repaired) return newDayTexts.rescue;
+  if (G.fellAtNight === d - 1) return newDayTexts.fell(d);
   return newDayTexts.survived(d);
 }
 

@@ -6,6 +6,7 @@ import { paintIcons } from '../shell/draw.js';
 import { MODAL, PAUSE_LABEL } from './tables.js';
 import { esc, layoutMarkers } from './markup.js';
 import { UI, uiHooks } from './state.js';
+import { focusKey, refocus, firstTarget } from './focuskeep.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -38,15 +39,22 @@ export function openModal(html) {
   const box = byId('modal');
   const overlay = byId('modalOverlay');
   if (!box || !overlay) return;
-  const close = `<button id="modalClose" class="modal-close" type="button" aria-label="${esc(MODAL.closeLabel)}" title="${esc(MODAL.closeLabel)}">${MODAL.close}</button>`;
+  const kept = overlay.hidden ? null : focusKey(box);
+  const found = new Set(layoutMarkers(html, [...MODAL.markers, ...MODAL.locked]));
+  // A dialog whose choices are the only ways on offers no ×.
+  const locked = MODAL.locked.some((m) => found.has(m));
+  const close = `<button id="modalClose" class="modal-close" type="button" aria-label="${esc(MODAL.closeLabel)}" title="${esc(MODAL.closeLabel)}"${locked ? ' hidden' : ''}>${MODAL.close}</button>`;
   box.innerHTML = `<div class="modal-bar">${close}</div><div class="modal-content">${html}</div>`;
-  const found = new Set(layoutMarkers(html));
   for (const m of MODAL.markers) box.classList.toggle(`has-${m}`, found.has(m));
   overlay.hidden = false;
   paintIcons(box);
   setPauseLabel(PAUSE_LABEL.open);
-  // The safe way on: the marked button, else the dialog's primary action.
-  const first = box.querySelector('[data-autofocus]') || box.querySelector('.dialog-actions .primary:not([disabled])');
+  // The same dialog rebuilt after an action keeps the focus where it was;
+  // a new one offers its safe way on: the marked button, else its primary
+  // action, else its first choice (the × last of all).
+  const content = box.querySelector('.modal-content');
+  const first = refocus(content, kept) || content.querySelector('[data-autofocus]')
+    || content.querySelector('.dialog-actions .primary:not([disabled])') || firstTarget(content);
   (first || byId('modalClose'))?.focus({ preventScroll: true });
   uiHooks.soundScene?.();
 }
@@ -70,9 +78,21 @@ export function hideModal() {
   UI.mapOpen = false;
 }
 
+// The hero lies fallen and the defeat dialog is due: the world stays stopped
+// until one of its choices is taken.
+function fallen() {
+  const G = S.G;
+  return S.started && !!G?.dead && !G.won && !(G.deathDelay > 0);
+}
+
 export function closeModal() {
   actions.clearSecret?.();
   for (const drop of dropOnClose) drop();
+  // Closing whatever was opened over a fallen run goes back to its choices.
+  if (fallen() && uiHooks.endDialog) {
+    uiHooks.endDialog();
+    return;
+  }
   hideModal();
   UI.campModal = null;
   S.paused = false;
@@ -85,5 +105,6 @@ export function closeModal() {
 // The × button and Escape: a pending restart is cancelled, not just closed.
 export function dismissModal() {
   if (UI.pendingRestart && UI.cancelRestart) return UI.cancelRestart(false);
+  if (byId('modalClose')?.hidden) return undefined;
   return closeModal();
 }

@@ -82,8 +82,9 @@ export function tipOf(G) {
   const kind = areaKind(G);
   if (kind === 'sea') return TIPS.sea;
   if (kind === 'cave') return TIPS.cave;
-  if (G.fuel > 0) return TIPS.fuel(clock(G.fuel));
-  if (G.build?.fire) return TIPS.out;
+  const home = isHome(G) ? '' : TIPS.home;
+  if (G.fuel > 0) return home + TIPS.fuel(clock(G.fuel));
+  if (G.build?.fire) return home + TIPS.out;
   return TIPS.start;
 }
 

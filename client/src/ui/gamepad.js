@@ -23,22 +23,25 @@ export function hurtPulse() {
   if (!soundMuted()) rumble();
 }
 
-// The top bar (saves, sound, guide, pause) sits above every menu, so the
-// pad reaches it as the keyboard's Tab does.
-function roots() {
+// The top bar (saves, sound, guide, pause) sits above the title card and the
+// journal panel, so the pad reaches it as the keyboard's Tab does; an open
+// dialog keeps the focus to itself (the pause dialog offers the saves and
+// the sound instead).
+export function padRoots() {
   const menu = padMenu();
-  return menu ? [menu, document.querySelector('.topbar')] : null;
+  if (!menu) return null;
+  return modalOpen() ? [menu] : [menu, document.querySelector('.topbar')];
 }
 
 export function installGamepad() {
   installActions({
     padMenu,
     padFocus: (dir) => {
-      const r = roots();
+      const r = padRoots();
       if (r) moveFocus(r, dir);
     },
     padPress: () => {
-      const r = roots();
+      const r = padRoots();
       if (r) pressFocus(r);
     },
     stepHot,

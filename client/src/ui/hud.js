@@ -12,7 +12,7 @@ import { hintLabel, dayLine, phaseLine, locationOf, noticeOf, exploredPercent, t
   hotSignature, hotSlots, whole, percent } from './format.js';
 import { HUD_TEXT, HINT_KEY, UI_TIMES } from './tables.js';
 import { esc } from './markup.js';
-import { padCap } from './padcap.js';
+import { padCap, promptHTML } from './padcap.js';
 import { UI, uiHooks } from './state.js';
 
 const byId = (id) => document.getElementById(id);
@@ -39,7 +39,7 @@ function setMarkup(el, html) {
 export function toast(text) {
   const el = byId('toast');
   if (!el) return;
-  el.textContent = text;
+  el.innerHTML = promptHTML(text);
   el.classList.add('show');
   frameLoop.toastTimer = UI_TIMES.toast;
 }
@@ -49,7 +49,7 @@ export function wildUI() {
   if (!byId('sanityValue')) return;
   setText('sanityValue', String(whole(G.p.sanity)));
   setWidth('sanityBar', G.p.sanity);
-  setText('survivalWeather', survivalLine(G));
+  setMarkup(byId('survivalWeather'), promptHTML(survivalLine(G)));
   const status = byId('buildStatus');
   if (!status) return;
   const name = S.buildMode && shelterTypes[S.buildMode] ? shelterTypes[S.buildMode].name : '';
@@ -59,7 +59,7 @@ export function wildUI() {
     || (frameLoop.toastTimer > 0 && byId('toast')?.textContent === shelterTexts.placing(name));
   // Written only when it changes: the HUD refreshes several times a second.
   if (status.hidden !== hidden) status.hidden = hidden;
-  if (!hidden) setText('buildStatus', shelterTexts.status(name));
+  if (!hidden) setMarkup(status, promptHTML(shelterTexts.status(name)));
 }
 
 // An icon of the cycle or weather, swapped only when its key changes.
@@ -146,7 +146,7 @@ export function updateUI() {
   const ph = phaseLine(G);
   setWidth('phaseFill', ph.fill);
   setText('phaseText', ph.text);
-  setText('weatherNotice', noticeOf(G));
+  setMarkup(byId('weatherNotice'), promptHTML(noticeOf(G)));
   const p = G.p;
   for (const [k, v] of [['hp', p.hp], ['hunger', p.hunger], ['temp', p.temp]]) {
     setText(`${k}Value`, String(whole(v)));
@@ -158,5 +158,5 @@ export function updateUI() {
   uiHooks.renderTab?.();
   setText('explored', `${exploredPercent(G)}%`);
   setText('mapName', areaName(G));
-  setText('tipText', tipOf(G));
+  setMarkup(byId('tipText'), promptHTML(tipOf(G)));
 }

@@ -15,6 +15,8 @@ import { clock } from './format.js';
 import { button, esc } from './markup.js';
 import { craftTab } from './journalCraft.js';
 import { UI } from './state.js';
+import { focusKey, refocus } from './focuskeep.js';
+import { padCap } from './padcap.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -106,9 +108,17 @@ export function renderTab() {
   if (sig === UI.tabSignature) return false;
   UI.tabSignature = sig;
   const anchor = pointerAnchor(box);
+  const kept = focusKey(box);
   box.innerHTML = BUILDERS[UI.tab](G, box);
   paintIcons(box);
   keepAnchor(box, anchor);
+  // A craft or a bag action made with the keys or the pad goes on from the
+  // same card rather than from the panel's top.
+  const again = refocus(box, kept);
+  if (again) {
+    again.focus({ preventScroll: true });
+    if (!anchor) again.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
   return true;
 }
 
@@ -141,7 +151,7 @@ export function setJournal(open, nextTab) {
   const toggle = byId('panelToggle');
   if (toggle) {
     toggle.setAttribute('aria-expanded', String(S.panelOpen));
-    toggle.innerHTML = `${esc(S.panelOpen ? P.open : P.closed)} <kbd>${P.key}</kbd>`;
+    toggle.innerHTML = `${esc(S.panelOpen ? P.open : P.closed)} <kbd>${P.key}</kbd>${padCap(P.pad)}`;
   }
   byId('playStage')?.classList.toggle('journal-open', S.panelOpen);
   if (!S.panelOpen) return;

@@ -8,6 +8,7 @@ import { button, dialogHTML, esc, paragraph } from './markup.js';
 import { openModal, closeModal } from './dialog.js';
 import { areaName } from './format.js';
 import { UI } from './state.js';
+import { promptHTML } from './padcap.js';
 
 export function mapHTML(G) {
   const legend = D.legend.map((l) => `<span style="color:${l.color}">${esc(l.text)}</span>`).join('');
@@ -17,7 +18,7 @@ export function mapHTML(G) {
     body: `<div class="large-map"><canvas id="largeMap" width="${D.size.w}" height="${D.size.h}"></canvas>`
       + '<canvas id="largeMapText" class="large-map-text" aria-hidden="true"></canvas></div>'
       + `<div class="map-legend">${legend}</div>${paragraph(D.note)}`,
-    buttons: [button(D.close, { 'data-close': '' }, 'dialog-btn primary')],
+    buttons: [button({ html: promptHTML(D.close) }, { 'data-close': '' }, 'dialog-btn primary')],
     className: 'map-dialog',
   });
 }

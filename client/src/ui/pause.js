@@ -11,6 +11,7 @@ export function pauseHTML() {
   const buttons = [button(D.resume, { 'data-close': '' }, 'dialog-btn primary')];
   if (uiHooks.showGuide) buttons.push(button(D.guide, { id: 'pauseGuide' }));
   if (uiHooks.showRecords) buttons.push(button(D.records, { id: 'pauseRecords' }));
+  buttons.push(button(D.saves, { id: 'pauseSaves' }), button(D.sound, { id: 'pauseSound' }));
   buttons.push(button(D.exit, { id: 'saveExit' }));
   return dialogHTML({
     eyebrow: D.eyebrow,

@@ -59,7 +59,7 @@ export function showSaves(saveFirst = true, saved = true) {
   openModal(dialogHTML({
     eyebrow: D.eyebrow,
     title: heading,
-    body: `${paragraph(D.text)}<div class="save-slots">${manager.rows().map(saveRow).join('')}</div>${paragraph(D.note, 'dialog-note')}`,
+    body: `${paragraph(D.text)}<div class="save-slots">${manager.rows().map(saveRow).join('')}</div>${paragraph(D.note, 'dialog-note')}${paragraph(D.clocks, 'dialog-note')}`,
     status: { id: 'saveFileStatus', text: status },
     buttons: [
       button(D.exportCurrent, { id: 'exportSave', disabled: !exportable }),

@@ -109,6 +109,8 @@ export const TIPS = {
   fuel: (left) => `篝火剩余 ${left}。按 8 添加两份木材，延长 75 秒。`,
   out: '篝火熄灭了。靠近营地按 8，用木材重新点燃。',
   start: '先采集，再建造。浆果可以直接吃，按 6 快速补充饱腹。',
+  // On another island the fire the tip speaks of is the one at home.
+  home: '螺湾营地 · ',
 };
 
 // Dialog framework.
@@ -116,6 +118,8 @@ export const MODAL = {
   close: '×',
   closeLabel: '关闭窗口',
   markers: ['save-slots', 'blueprint-grid', 'guide-layout', 'records-table', 'records-empty', 'story-hero', 'prologue-stage', 'epilogue-sheet', 'storage-panel'],
+  // Dialogs left only through their own buttons (no ×, Escape or B).
+  locked: ['end-dialog'],
 };
 export const PAUSE_LABEL = { play: 'Ⅱ 暂停', open: '▶ 继续', rescued: '✦ 归家纪念' };
 
@@ -127,6 +131,10 @@ export const PAUSE_DIALOG = {
   guide: '查看求生指南',
   records: '排行榜 · 历次最高纪录',
   exit: '保存并返回首页',
+  // The top bar's saves and sound, offered here too: a pad keeps to the
+  // open dialog and would not reach them otherwise.
+  saves: '▣ 存档',
+  sound: '♪ 声音',
 };
 
 export const MAP_DIALOG = {
@@ -189,6 +197,9 @@ export const SAVES_DIALOG = {
   title: { saved: '进度已保存', failed: '请先导出备份', title: '读取与备份' },
   text: '刷新不会清除已保存的进度。换电脑前，请先导出存档，再在新环境导入JSON文件继续。',
   note: '读取其他旅程前，会单独保留当前进度。重开前备份和读取前备份各保留最近一份，不占用三个手动槽位。',
+  // The footer's clock keeps UTC+8 wherever the player is; the save times
+  // are the device's own.
+  clocks: '存档时间为本机时间；页脚时钟为 UTC+8（北京时间）。',
   status: { title: '选择已有旅程，或导入其他电脑导出的存档。', saved: '自动存档与手动槽位均已保留。', failed: '自动保存失败，请立即导出当前进度。' },
   exportCurrent: '导出当前进度',
   import: '导入存档文件',

@@ -112,6 +112,8 @@ export function installUI() {
     restartBtn: () => requestNewAdventure(),
     titleSavesBtn: () => showSaves(),
     saveBtn: () => openSaves(),
+    pauseSaves: () => openSaves(),
+    pauseSound: () => idActions.soundBtn?.(),
     cancelRestart: () => cancelRestart(true),
     confirmRestart: () => confirmRestart(),
     exportSave: () => transfer.exportSave(),
