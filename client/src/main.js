@@ -69,4 +69,6 @@ function boot() {
 
 // Saves local storage lost in a crash come back before anything reads them.
 // A copy that answers later still comes back while the title card shows.
+// The title's buttons stay locked meanwhile, as they do until the art is in.
+lockTitle();
 restoreSaves(RESTORE_LIMIT_MS, () => !S.started, () => actions.refreshTitle?.()).then(() => boot(), () => boot());
