@@ -67,7 +67,9 @@ test('labels by the cards and the top edge are moved into view or left out, neve
     // view is the same as ever: the hero stands 63 pixels above its centre,
     // in the middle of what the cards leave free.) At the camp's north edge
     // by a tree, the camp's name lies where the hint to chop it shows.
+    // Whatever else stands within reach is cleared, so the hint names the tree.
     const byTree = `const tree = { ...G.worlds.home.entities.find((e) => e.type === 'tree'), id: 90001, x: 1008, y: 744, amount: 2, max: 2, ready: 0 };
+      G.worlds.home.entities = G.worlds.home.entities.filter((e) => Math.hypot(e.x - 1008, e.y - 777) > 90);
       G.worlds.home.entities.push(tree); G.entities = G.worlds.home.entities;`;
     for (const [name, x, y, more] of [['wreck', 425, 874], ['wreck-further', 425, 884], ['camp', 1290, 959], ['camp-nearer', 1260, 949],
       ['hint', 1008, 777, byTree]]) {
